@@ -1,0 +1,80 @@
+#include "platform/art/ArtLibrary.h"
+
+#include "platform/art/SvgComposer.h"
+#include "platform/gfx/ImageFiles.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+Size pixelSizeOf(const ArtSymbol& symbol, double scale) {
+    // 50 x 1.1 is a hair above 55 in floating point, which must not cost a 56th column.
+    const auto roundUp = [scale](double length) { return static_cast<int>(std::ceil(length * scale - 1e-9)); };
+    return {roundUp(symbol.width), roundUp(symbol.height)};
+}
+
+Bitmap enlargedWithoutSmoothing(const Bitmap& source, Size size) {
+    Bitmap enlarged(size.width, size.height);
+    const auto stretch = Matrix::scaling(1.0 * size.width / source.width(), 1.0 * size.height / source.height());
+    enlarged.draw(source, {.matrix = stretch, .isSmoothed = false});
+    return enlarged;
+}
+
+} // namespace
+
+const Manifest& ArtLibrary::manifest() const {
+    if (!_manifest)
+        _manifest = Manifest::parse(_files.read("art/manifest.json"));
+    return *_manifest;
+}
+
+const ArtSymbol& ArtLibrary::symbol(std::string_view name) const {
+    const auto found = manifest().symbols.find(name);
+    if (found == manifest().symbols.end())
+        throw std::out_of_range("Unknown art symbol: " + std::string(name));
+    return found->second;
+}
+
+Bitmap ArtLibrary::rasterise(std::string_view name, int frame, double scale) const {
+    const ArtSymbol& art = symbol(name);
+    const std::size_t index = std::clamp(frame, 1, art.nbFrames()) - 1;
+    const ArtState& state = art.states[index % art.states.size()];
+    const ArtTheme& theme = manifest().themes[art.themes[index / art.states.size()]];
+    try {
+        if (theme.hasHardEdges && scale > 1)
+            return enlargedWithoutSmoothing(draw(art, state, theme, 1), pixelSizeOf(art, scale));
+        return draw(art, state, theme, scale);
+    } catch (const std::exception& error) {
+        throw std::runtime_error("Cannot draw " + art.name + " in the theme " + theme.name + ": " + error.what());
+    }
+}
+
+Bitmap ArtLibrary::draw(const ArtSymbol& symbol, const ArtState& state, const ArtTheme& theme, double scale) const {
+    SvgComposer composer(stylesheetOf(theme), symbol.common.classes + " " + state.classes, pixelSizeOf(symbol, scale),
+                         scale);
+    for (const ArtState* part : {&symbol.common, &state})
+        for (const ArtLayer& layer : part->layers)
+            composer.add(drawingFor(layer, theme), layer, layer.size.value_or(Point{symbol.width, symbol.height}));
+    return rasteriseSvg(composer.document());
+}
+
+const Stylesheet& ArtLibrary::stylesheetOf(const ArtTheme& theme) const {
+    if (!_stylesheets.contains(theme.name)) {
+        Stylesheet stylesheet;
+        for (const std::string& name : theme.stylesheets)
+            stylesheet.append(_files.read("art/themes/" + name + ".css"));
+        _stylesheets.emplace(theme.name, std::move(stylesheet));
+    }
+    return _stylesheets.at(theme.name);
+}
+
+std::string_view ArtLibrary::drawingFor(const ArtLayer& layer, const ArtTheme& theme) const {
+    for (const std::string& folder : theme.shapeFolders)
+        if (const std::string path = "art/shapes/" + folder + "/" + layer.file + ".svg"; _files.contains(path))
+            return _files.read(path);
+    throw std::runtime_error("No drawing is named " + layer.file);
+}
+
+} // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+/// The pieces between the separators, empty ones included. An empty separator leaves the text whole.
+std::vector<std::string> split(std::string_view text, std::string_view separator);
+/// The runs of characters between white space.
+std::vector<std::string> splitWords(std::string_view text);
+std::string join(const std::vector<std::string>& pieces, std::string_view separator);
+std::string_view trim(std::string_view text);
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
+/// ASCII letters only.
+std::string toLower(std::string_view text);
+
+/// Malformed bytes become U+FFFD.
+std::u32string decodeUtf8(std::string_view text);
+std::string encodeUtf8(std::u32string_view text);
+
+} // namespace platform

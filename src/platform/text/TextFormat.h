@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/gfx/Color.h"
+
+#include <string>
+
+namespace platform {
+
+enum class TextAlign { Left, Center, Right };
+
+struct FontStyle {
+    /// A registered font, or else one of the device's.
+    std::string name;
+    /// The em size in pixels.
+    double size = 12;
+    bool isBold = false;
+    bool isItalic = false;
+    bool isUnderlined = false;
+    bool hasKerning = true;
+
+    bool operator==(const FontStyle&) const = default;
+};
+
+struct TextFormat {
+    FontStyle font;
+    Rgb color = 0;
+    TextAlign align = TextAlign::Left;
+
+    bool operator==(const TextFormat&) const = default;
+};
+
+} // namespace platform
