@@ -43,9 +43,11 @@ Bitmap ArtLibrary::rasterise(std::string_view name, int frame, double scale) con
     const ArtState& state = art.states[index % art.states.size()];
     const ArtTheme& theme = manifest().themes[art.themes[index / art.states.size()]];
     try {
-        if (theme.hasHardEdges && scale > 1)
-            return enlargedWithoutSmoothing(draw(art, state, theme, 1), pixelSizeOf(art, scale));
-        return draw(art, state, theme, scale);
+        Bitmap bitmap = theme.hasHardEdges && scale > 1
+                            ? enlargedWithoutSmoothing(draw(art, state, theme, 1), pixelSizeOf(art, scale))
+                            : draw(art, state, theme, scale);
+        bitmap.caption.symbol = art.name;
+        return bitmap;
     } catch (const std::exception& error) {
         throw std::runtime_error("Cannot draw " + art.name + " in the theme " + theme.name + ": " + error.what());
     }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -25,6 +26,12 @@ struct DrawOptions {
     std::optional<Rect> clip;
 
     bool operator==(const DrawOptions&) const = default;
+};
+
+/// What a bitmap shows, so that tools and tests can tell pictures apart without looking at them.
+struct BitmapCaption {
+    std::string symbol;
+    std::string text;
 };
 
 /// A rectangle of pixels with alpha.
@@ -58,6 +65,8 @@ public:
     std::span<Pixel> editPixels();
     /// Differs for any two contents, of this bitmap or of others: how the compositor learns of a change.
     std::uint64_t revision() const { return _revision; }
+
+    BitmapCaption caption;
 
 private:
     Size _size;
