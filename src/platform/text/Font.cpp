@@ -32,6 +32,22 @@ struct Library {
 struct Font::Face {
     Library library;
     Handle<TTF_Font, TTF_CloseFont> font;
+    bool hasKerning = true;
+
+    /// SDL_ttf's shaper kerns whatever it is given, so unkerned text goes to it one character at a time.
+    std::vector<std::string> runsOf(std::u32string_view line) const {
+        std::vector<std::string> runs;
+        const std::size_t runLength = hasKerning ? line.size() : 1;
+        for (; !line.empty(); line.remove_prefix(runLength))
+            runs.push_back(encodeUtf8(line.substr(0, runLength)));
+        return runs;
+    }
+
+    int widthOf(const std::string& run) const {
+        int width = 0;
+        TTF_SizeUTF8(font.get(), run.c_str(), &width, nullptr);
+        return width;
+    }
 };
 
 Font::Font(std::string_view file, const FontStyle& style) : _face(std::make_unique<Face>()) {
@@ -42,8 +58,8 @@ Font::Font(std::string_view file, const FontStyle& style) : _face(std::make_uniq
     if (!font)
         throw sdl::failure("Cannot open the font " + style.name);
 
+    _face->hasKerning = style.hasKerning;
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    TTF_SetFontKerning(font, style.hasKerning);
     TTF_SetFontStyle(font, (style.isBold ? TTF_STYLE_BOLD : 0) | (style.isItalic ? TTF_STYLE_ITALIC : 0) |
                                (style.isUnderlined ? TTF_STYLE_UNDERLINE : 0));
 }
@@ -60,7 +76,8 @@ bool Font::hasGlyph(char32_t character) const {
 
 int Font::widthOf(std::u32string_view line) const {
     int width = 0;
-    TTF_SizeUTF8(_face->font.get(), encodeUtf8(line).c_str(), &width, nullptr);
+    for (const std::string& run : _face->runsOf(line))
+        width += _face->widthOf(run);
     return width;
 }
 
@@ -69,9 +86,13 @@ void Font::draw(Bitmap& target, std::u32string_view line, Point position, Rgb co
         line.remove_suffix((line.size() + 1) / 2);
     const SDL_Color ink{static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8), static_cast<Uint8>(color),
                         255};
-    // A line without width gives no surface.
-    if (const sdl::Surface glyphs{TTF_RenderUTF8_Blended(_face->font.get(), encodeUtf8(line).c_str(), ink)})
-        target.drawAt(sdl::toBitmap(*glyphs), position);
+    for (const std::string& run : _face->runsOf(line)) {
+        // A run without width gives no surface.
+        if (const sdl::Surface glyphs{TTF_RenderUTF8_Blended(_face->font.get(), run.c_str(), ink)}) {
+            target.drawAt(sdl::toBitmap(*glyphs), position);
+            position.x += glyphs->w;
+        }
+    }
 }
 
 } // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/gfx/Bitmap.h"
+
+namespace platform {
+
+class Runtime;
+
+/// The desktop window: it shows finished frames and reports what the player does. It draws nothing itself.
+class Window {
+public:
+    /// Without a size it is portrait and as tall as fits the display. Throws std::runtime_error without a display.
+    Window(const std::string& title, std::optional<Size> size);
+    ~Window();
+
+    /// In real pixels, which on a high-density display are more than the desktop's units.
+    Size pixelSize() const;
+    void setIcon(const Bitmap& icon);
+
+    /// Hands every waiting event to the runtime. Closing the window deactivates it, then makes it exit.
+    void pumpEvents(Runtime& runtime);
+    /// Shows the changed area of the frame, or all of it if the desktop has asked for that since the last time.
+    void present(const Bitmap& frame, const Rect& changed);
+
+private:
+    struct Native;
+    std::unique_ptr<Native> _native;
+};
+
+} // namespace platform

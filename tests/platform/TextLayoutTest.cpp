@@ -1,0 +1,63 @@
+#include "platform/text/TextLayout.h"
+#include "support/RuntimeTest.h"
+
+namespace platform {
+namespace {
+
+class TextLayoutTest : public RuntimeTest {
+protected:
+    TextLayout layOut(std::string_view text, std::optional<double> wrapWidth = std::nullopt) {
+        return {runtime.fonts(), text, format, wrapWidth};
+    }
+
+    Rect inkOf(std::string_view text) {
+        Bitmap canvas(200, 60);
+        layOut(text).draw(canvas, canvas.rect());
+        return canvas.visibleBounds();
+    }
+
+    TextFormat format{.font = {.name = FONT, .size = 20}};
+};
+
+TEST_F(TextLayoutTest, LinesBreakAtLineFeedsAndAtTheLastBlankThatFits) {
+    const struct {
+        const char* text;
+        const char* widestLine;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"one two three", "one two", {"one two", "three"}},
+        {"one\n\n two ", "one two", {"one", "", " two "}},
+        {"a anticonstitutionnellement b", "a b", {"a", "anticonstitutionnellement", "b"}},
+        {"Très génial !", "Très génial", {"Très", "génial !"}},
+        {"", "a", {""}},
+    };
+    for (const auto& [text, widestLine, lines] : cases) {
+        const TextLayout layout = layOut(text, layOut(widestLine).width());
+        ASSERT_EQ(layout.nbLines(), lines.size()) << text;
+        for (int i = 0; i < layout.nbLines(); ++i)
+            EXPECT_EQ(layout.line(i), lines[i]);
+    }
+}
+
+TEST_F(TextLayoutTest, AlignmentKerningAndStylesChangeTheInk) {
+    const Rect plain = inkOf("AVAVAV");
+    format.align = TextAlign::Center;
+    EXPECT_NEAR(inkOf("AVAVAV").center().x, 100, 1.5);
+    format.align = TextAlign::Right;
+    EXPECT_NEAR(inkOf("AVAVAV").right(), 200, 1.5);
+
+    format.font.hasKerning = false;
+    EXPECT_GT(inkOf("AVAVAV").width, plain.width);
+    format.font.isUnderlined = true;
+    EXPECT_GT(inkOf("AVAVAV").bottom(), plain.bottom());
+}
+
+TEST_F(TextLayoutTest, ADeviceFontStandsInForAnUnknownNameOrMissingGlyphs) {
+    const Rect greek = inkOf("αβγ");
+    format.font.name = "No Such Font";
+    EXPECT_EQ(inkOf("αβγ"), greek);
+    EXPECT_FALSE(inkOf("Bad \xFF bytes").isEmpty());
+}
+
+} // namespace
+} // namespace platform
