@@ -10,7 +10,7 @@ namespace game {
 /// In the order of the booster bar and of the pack prices.
 enum class BoosterType { Line, OneColor, DelOne };
 
-constexpr std::array BOOSTER_TYPES = {BoosterType::Line, BoosterType::OneColor, BoosterType::DelOne};
+inline constexpr std::array BOOSTER_TYPES = {BoosterType::Line, BoosterType::OneColor, BoosterType::DelOne};
 
 constexpr int indexOf(BoosterType type) {
     return static_cast<int>(type);
