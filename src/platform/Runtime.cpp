@@ -19,7 +19,7 @@ Runtime& runtime() {
 }
 
 Runtime::Runtime(const FileSet& assets, Size screenSize, Clock& clock, std::uint64_t seed)
-    : _assets(assets), _clock(clock), _random(seed), _art(assets), _tweens(clock),
+    : _assets(assets), _clock(clock), _random(seed), _art(assets), _tweens(clock), _audio(clock),
       _stage(std::make_shared<Stage>(screenSize)), _systemLayer(std::make_shared<Stage>(screenSize)),
       _pointer(*_stage, *_systemLayer, clock) {
     if (current)
@@ -34,6 +34,7 @@ Runtime::~Runtime() {
 void Runtime::step() {
     const ReleasePool pool;
     _clock.tick();
+    _audio.step();
     clockTicked.emit();
     _tweens.step();
     enterFrame.emit();

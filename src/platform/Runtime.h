@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/art/ArtLibrary.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Pointer.h"
 #include "platform/text/FontLibrary.h"
@@ -50,6 +51,7 @@ public:
     const Clock& clock() const { return _clock; }
     Random& random() { return _random; }
     TweenEngine& tweens() { return _tweens; }
+    Audio& audio() { return _audio; }
     const FileSet& assets() const { return _assets; }
     const ArtLibrary& art() const { return _art; }
     FontLibrary& fonts() { return _fonts; }
@@ -64,6 +66,7 @@ private:
     ArtLibrary _art;
     FontLibrary _fonts;
     TweenEngine _tweens;
+    Audio _audio;
     std::shared_ptr<Stage> _stage;
     std::shared_ptr<Stage> _systemLayer;
     Pointer _pointer;
