@@ -2,6 +2,7 @@
 
 #include "platform/core/ReleasePool.h"
 #include "platform/scene/Compositor.h"
+#include "platform/services/Services.h"
 
 #include <stdexcept>
 
@@ -28,6 +29,7 @@ Runtime::Runtime(const FileSet& assets, Size screenSize, Clock& clock, std::uint
 }
 
 Runtime::~Runtime() {
+    _services.reset();
     current = nullptr;
 }
 
@@ -61,6 +63,16 @@ void Runtime::setActive(bool isActive) {
     if (!isActive)
         _pointer.cancel();
     (isActive ? activated : deactivated).emit();
+}
+
+void Runtime::install(Services services) {
+    _services = std::make_unique<Services>(std::move(services));
+}
+
+Services& Runtime::services() const {
+    if (!_services)
+        throw std::logic_error("No services are installed");
+    return *_services;
 }
 
 Bitmap Runtime::screenshot() const {

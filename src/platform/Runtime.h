@@ -9,6 +9,8 @@
 
 namespace platform {
 
+struct Services;
+
 /// What a program runs on: the stage, its input, time and resources. It knows nothing of windows; the desktop loop, the
 /// driver and the tests all feed it input and call step(). There is one at a time, reached through runtime().
 class Runtime {
@@ -56,6 +58,11 @@ public:
     const ArtLibrary& art() const { return _art; }
     FontLibrary& fonts() { return _fonts; }
 
+    /// Replaces the services in use. They end before the stage does, so they may keep nodes on it.
+    void install(Services services);
+    /// Throws std::logic_error when none are installed.
+    Services& services() const;
+
     /// Both layers, composited afresh.
     Bitmap screenshot() const;
 
@@ -70,6 +77,7 @@ private:
     std::shared_ptr<Stage> _stage;
     std::shared_ptr<Stage> _systemLayer;
     Pointer _pointer;
+    std::unique_ptr<Services> _services;
     bool _isActive = true;
     bool _hasExited = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EmbeddedAssets.h"
+#include "harness/Recorders.h"
 #include "platform/Runtime.h"
 #include "platform/scene/Picture.h"
 
@@ -8,13 +9,14 @@
 
 #include <cmath>
 
-/// A fixture with an empty stage on the virtual clock, and one registered font.
+/// A fixture with an empty stage on the virtual clock, one registered font and recording services.
 class RuntimeTest : public testing::Test {
 protected:
     static constexpr const char* FONT = "TestFont";
 
     explicit RuntimeTest(platform::Size screenSize = {480, 800}, const platform::FileSet& assets = embeddedAssets())
         : runtime(assets, screenSize, clock, 1), stage(runtime.stage()), pointer(runtime.pointer()) {
+        runtime.install(recorders.services());
         runtime.fonts().registerFont(FONT, embeddedAssets().read("fonts/quicksand"));
     }
 
@@ -35,6 +37,7 @@ protected:
     }
 
     platform::VirtualClock clock;
+    harness::Recorders recorders;
     platform::Runtime runtime;
     platform::Stage& stage;
     platform::Pointer& pointer;

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "kiln/save/KlnSaveProfile.h"
+#include "platform/store/Store.h"
+
+namespace kiln {
+
+/// Carries one profile from run to run. Call `bind`, `registerProfile`, `registerItem` for each item, and from then on
+/// `saveAll` after every change worth keeping. Without a store the profile gets its defaults and the game goes on.
+class KlnSave : public Owner {
+public:
+    /// Told whether the write succeeded. A pending write tells it false at once, and the outcome later.
+    using Completion = std::function<void(bool)>;
+
+    /// False, and unbound, when the store cannot be opened.
+    bool bind(const std::string& storeName);
+    /// The profile must outlive its use here. Its record stays under the name that it has now.
+    void registerProfile(KlnSaveProfile& profile);
+    /// Loads a field, or an entry of a container, from the store. When the store has nothing that fits, the item takes
+    /// `value`, or with null stays as it is, and is put in the store. Throws std::logic_error without a profile.
+    void registerItem(const std::string& varName, const std::string& containerName, const Json& value);
+    /// The same without a default.
+    void registerItem(const std::string& varName, const std::string& containerName = "");
+
+    /// Replaces the stored record by the whole profile, which it follows from then on, and flushes. The first failure
+    /// is told to the player.
+    void saveAll();
+    /// True only when the store has been written by the time it returns.
+    bool flush(std::size_t minFileSize = 0, Completion onComplete = nullptr);
+    /// Flushes, then lets go of the store without waiting for a pending write.
+    bool close(std::size_t minFileSize = 0, Completion onComplete = nullptr);
+    /// Empties the store; the profile keeps its values. False when that failed.
+    bool erase();
+    /// Lets go of the store; the profile stays registered.
+    void destroy();
+
+    /// Of the bound store, or empty.
+    const std::string& name() const { return _name; }
+    /// The store's live root record; null while unbound. After a `saveAll`, change the profile and not its record.
+    Json* data();
+    KlnSaveProfile* getProfile() const { return _profile; }
+
+protected:
+    enum Result : unsigned { SUCCESS, PENDING, ERROR };
+
+    virtual void onFlushStatus(bool hasSucceeded);
+    /// Settles a write.
+    virtual bool onDone(Result result);
+    virtual bool checkBinding();
+
+private:
+    KlnSaveProfile& requireProfile() const;
+    void followProfile();
+    Result write(std::size_t minFileSize);
+    void noteFailure(const std::exception& error);
+    void warnOnce();
+
+    std::string _name;
+    std::shared_ptr<Store> _store;
+    KlnSaveProfile* _profile = nullptr;
+    std::string _recordName;
+    bool _isFollowingProfile = false;
+    Completion _onComplete;
+    bool _closeRequested = false;
+    std::string _lastFailure;
+    bool _hasWarned = false;
+};
+
+} // namespace kiln

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+namespace platform {
+
+class Descriptor;
+
+/// The folder of the player's data, made if need be and held against other instances for as long as this object lives.
+/// The system lets go of it when the process ends, so a crash leaves no stale lock.
+class DataFolder {
+public:
+    /// Throws std::runtime_error, with a line for the player, when another instance holds it. A folder that cannot be
+    /// made is no error here: the game can be played without, and saving will say what is wrong.
+    explicit DataFolder(const std::filesystem::path& path);
+    ~DataFolder();
+
+    /// Absolute.
+    const std::filesystem::path& path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+    std::unique_ptr<Descriptor> _lock;
+};
+
+/// Where the system keeps a program's data for this user. Throws std::runtime_error when it has no such place.
+std::filesystem::path defaultDataFolder(const std::string& programName);
+
+} // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+/// The file operations that a store is made of, so that tests can fail each of them. All throw std::runtime_error,
+/// naming the file, on failure.
+class Disk {
+public:
+    using Path = std::filesystem::path;
+
+    virtual ~Disk() = default;
+
+    /// Nothing only when there is no such file: one that cannot be read is a failure.
+    virtual std::optional<std::string> read(const Path& file) = 0;
+    virtual void write(const Path& file, const std::string& bytes) = 0;
+    /// Returns once a file's bytes, or a folder's names, would survive a power cut.
+    virtual void sync(const Path& path) = 0;
+    /// Replaces `to` in one step.
+    virtual void rename(const Path& from, const Path& to) = 0;
+    virtual void remove(const Path& file) = 0;
+};
+
+std::shared_ptr<Disk> makeSystemDisk();
+
+} // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/store/Disk.h"
+#include "platform/store/Store.h"
+
+#include <map>
+
+namespace platform {
+
+/// Keeps the store NAME as NAME.json in a folder, with its last good copy in NAME.json.bak.
+///
+/// However a write ends, the file holds the old store or the new one, whole. A file that makes no sense is never
+/// overwritten: it becomes NAME.json.damaged-1 (or -2, ...), the copy is used, and the player is told. A file that is
+/// there but cannot be read keeps the store from opening.
+class FileStorage : public Storage {
+public:
+    explicit FileStorage(std::filesystem::path folder, std::shared_ptr<Disk> disk = makeSystemDisk())
+        : _folder(std::move(folder)), _disk(std::move(disk)) {}
+
+    /// A name is made of letters, digits, '-' and '_'.
+    std::shared_ptr<Store> open(const std::string& name) override;
+
+private:
+    std::filesystem::path _folder;
+    std::shared_ptr<Disk> _disk;
+    std::map<std::string, std::shared_ptr<Store>> _stores;
+};
+
+} // namespace platform
