@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kiln/core/KlnCore.h"
+#include "kiln/text/KlnText.h"
 #include "kiln/utils/KlnSwf.h"
 #include "support/RuntimeTest.h"
 
@@ -17,6 +18,7 @@ protected:
     ~KilnTest() override {
         kiln::KlnCore::reset();
         kiln::KlnSwf::emptyDictionaries();
+        kiln::KlnText::resetBitmapFonts();
     }
 
     std::shared_ptr<kiln::KlnScreen> screen = std::make_shared<kiln::KlnScreen>();

@@ -1,0 +1,65 @@
+#include "kiln/text/TextRendering.h"
+
+#include "platform/Runtime.h"
+#include "platform/core/Log.h"
+#include "platform/text/TextLayout.h"
+
+#include <cmath>
+
+namespace kiln {
+namespace {
+
+using enum TextAlignments::Alignment;
+
+/// In pixels, on every side of the text.
+constexpr int MARGIN = 2;
+constexpr double MIN_FONT_SIZE = 4;
+
+TextFormat formatOf(const TextAppearance& appearance) {
+    const TextAlign align = appearance.hAlign == LEFT    ? TextAlign::Left
+                            : appearance.hAlign == RIGHT ? TextAlign::Right
+                                                         : TextAlign::Center;
+    return {appearance.font, appearance.color, align};
+}
+
+TextLayout shrinkToFit(const std::string& text, const TextAppearance& appearance, Size box) {
+    const int maxWidth = box.width - 2 * MARGIN;
+    // A text set against the top or the bottom starts a margin away from it; a centred one may fill the box.
+    const int maxHeight = box.height - (appearance.vAlign == MIDDLE ? 0 : MARGIN);
+    TextFormat format = formatOf(appearance);
+    TextLayout layout(runtime().fonts(), text, format, maxWidth);
+    while ((layout.width() > maxWidth || layout.height() > maxHeight) && format.font.size > MIN_FONT_SIZE) {
+        log::debug("RESIZE text size for ", text, " ", format.font.size);
+        format.font.size = std::trunc(format.font.size) - 1;
+        layout = TextLayout(runtime().fonts(), text, format, maxWidth);
+    }
+    return layout;
+}
+
+int topOfText(int textHeight, int boxHeight, TextAlignments::Alignment vAlign) {
+    const int spare = boxHeight - textHeight;
+    return vAlign == TOP ? MARGIN : vAlign == BOTTOM ? spare - MARGIN : spare / 2;
+}
+
+} // namespace
+
+Bitmap renderText(const std::string& text, const TextAppearance& appearance, std::optional<Size> box) {
+    const TextLayout layout =
+        box ? shrinkToFit(text, appearance, *box) : TextLayout(runtime().fonts(), text, formatOf(appearance));
+    const Size size = box.value_or(Size{layout.width() + 2 * MARGIN, layout.height() + 2 * MARGIN});
+    const int top = topOfText(layout.height(), size.height, appearance.vAlign);
+
+    Bitmap picture = blankBitmap(size.width, size.height);
+    layout.draw(picture, Rect::fromEdges(MARGIN, top, size.width - MARGIN, size.height));
+    for (const Glow& glow : appearance.glows)
+        applyGlow(picture, glow);
+    picture.caption.text = text;
+    return picture;
+}
+
+Bitmap blankBitmap(double width, double height) {
+    const auto side = [](double length) { return static_cast<int>(std::clamp<double>(length, 1, Bitmap::MAX_SIDE)); };
+    return {side(width), side(height)};
+}
+
+} // namespace kiln

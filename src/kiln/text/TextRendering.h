@@ -1,0 +1,25 @@
+#pragma once
+
+#include "kiln/text/TextOptions.h"
+#include "platform/gfx/Filters.h"
+#include "platform/text/TextFormat.h"
+
+namespace kiln {
+
+/// All that decides how a text looks, in pixels.
+struct TextAppearance {
+    FontStyle font;
+    Rgb color = 0;
+    TextAlignments::Alignment hAlign = TextAlignments::CENTER;
+    TextAlignments::Alignment vAlign = TextAlignments::MIDDLE;
+    std::vector<Glow> glows;
+};
+
+/// Draws a text into a picture of the box's size, wrapped between words and shrunk until it fits. Without a box the
+/// picture is the size of the text and a thin margin.
+Bitmap renderText(const std::string& text, const TextAppearance& appearance, std::optional<Size> box);
+
+/// A transparent bitmap of the nearest size that a bitmap can have.
+Bitmap blankBitmap(double width, double height);
+
+} // namespace kiln
