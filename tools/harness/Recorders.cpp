@@ -1,5 +1,8 @@
 #include "harness/Recorders.h"
 
+#include "platform/services/desktop/HouseAds.h"
+#include "platform/store/FileStorage.h"
+
 namespace harness {
 
 using namespace platform;
@@ -14,6 +17,16 @@ Services Recorders::services() const {
             .shareSheet = shareSheet,
             .browser = browser,
             .clipboard = clipboard};
+}
+
+Services makeHeadlessServices(const Recorders& recorders, const DataFolder& dataFolder,
+                              const HeadlessOptions& options) {
+    recorders.device->language = options.languageCode;
+    Services services = recorders.services();
+    services.settings.hasAds = options.hasAds;
+    services.storage = std::make_shared<FileStorage>(dataFolder.path());
+    services.ads = std::make_shared<HouseAds>(options.hasAds);
+    return services;
 }
 
 } // namespace harness

@@ -36,7 +36,7 @@ struct DialogLook {
     std::string fontName;
     /// Heads the house ads and signs the notifications.
     std::string programName;
-    /// Small pictures of the art library that decorate the house ads. Those that it lacks are left out.
+    /// Small pictures of the art library that decorate the house ads. Plain squares stand in for missing ones.
     std::vector<std::string> adSymbols;
     /// Replaces the built-in wording.
     std::map<Phrase, std::string> wording;

@@ -6,6 +6,6 @@
 namespace platform {
 
 /// The services of a desktop computer, none of which sends anything off the machine. The runtime must exist already.
-Services makeDesktopServices(const DataFolder& dataFolder, Settings settings);
+Services makeDesktopServices(const DataFolder& dataFolder, const Settings& settings);
 
 } // namespace platform
