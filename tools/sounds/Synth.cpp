@@ -98,8 +98,8 @@ void addPartial(Samples& mix, const Note& note, const Partial& partial, Source s
     mix.resize(std::max(mix.size(), first + length));
     for (std::size_t i = 0; i < length; ++i) {
         const double ms = toMs(i);
-        const double envelope = ms < instrument.attack ? rise(ms / instrument.attack)
-                                                       : fall((ms - instrument.attack) / decay);
+        const double envelope =
+            ms < instrument.attack ? rise(ms / instrument.attack) : fall((ms - instrument.attack) / decay);
         const double bent = hertz * std::exp2(instrument.bend / 12 * fall(ms / instrument.bendTime));
         mix[first + i] += static_cast<float>(gain * envelope * source.next(2 * pi * bent / SAMPLE_RATE));
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kiln/interfaces/IDisposable.h"
-#include "kiln/text/KlnBitmapChar.h"
+#include "kiln/text/FontDescription.h"
 #include "kiln/text/TextOptions.h"
 #include "platform/scene/Container.h"
 
@@ -24,19 +24,23 @@ class KlnBitmapFont : public IDisposable {
 public:
     static constexpr double NATIVE_SIZE = GlyphOptions::NATIVE_SIZE;
 
+    /// Without glyphs, until they are added.
     explicit KlnBitmapFont(BitmapPtr bitmapData) : _atlas(std::move(bitmapData)) {}
+    /// Throws XmlError for a description that cannot be used.
+    KlnBitmapFont(BitmapPtr bitmapData, std::string_view fontXml)
+        : _atlas(std::move(bitmapData)), _font(readFontDescription(fontXml, *_atlas)) {}
 
-    const std::string& name() const { return _name; }
+    const std::string& name() const { return _font.name; }
     /// The size at which the glyphs are drawn unscaled.
-    double size() const { return _size; }
-    double lineHeight() const { return _lineHeight; }
-    void setLineHeight(double lineHeight) { _lineHeight = lineHeight; }
+    double size() const { return _font.size; }
+    double lineHeight() const { return _font.lineHeight; }
+    void setLineHeight(double lineHeight) { _font.lineHeight = lineHeight; }
     /// Added to every glyph's advance.
-    double tracking() const { return _tracking; }
+    double tracking() const { return _font.tracking; }
 
     /// Null when there is none.
     const KlnBitmapChar* getChar(char32_t charID) const;
-    void addChar(char32_t charID, KlnBitmapChar bitmapChar) { _glyphs[charID] = std::move(bitmapChar); }
+    void addChar(char32_t charID, KlnBitmapChar bitmapChar) { _font.glyphs[charID] = std::move(bitmapChar); }
 
     /// The text laid out in a box of pixels. What cannot be made to fit is left out.
     std::shared_ptr<Container> createDisplayObject(double width, double height, std::string_view text,
@@ -51,11 +55,7 @@ private:
     double sizeFor(const GlyphOptions& options) const;
 
     BitmapPtr _atlas;
-    std::map<char32_t, KlnBitmapChar> _glyphs;
-    std::string _name = "unknown";
-    double _size = 14;
-    double _lineHeight = 14;
-    double _tracking = 0;
+    FontDescription _font;
 };
 
 } // namespace kiln

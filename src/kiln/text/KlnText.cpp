@@ -34,10 +34,8 @@ KlnText::KlnText(std::string text, const TextOptions& options)
                                           .color = options.color,
                                           .hAlign = checkedHAlign(options.hAlign),
                                           .vAlign = checkedVAlign(options.vAlign)},
-      _box{options.fixedWidth ? options.width : scaledInt(options.width),
-           options.fixedHeight ? options.height : scaledInt(options.height)},
-      _isAutoSized(options.width <= 0 || options.height <= 0), _isBitmapFont(bitmapFonts.contains(options.font)),
-      _contents(add<Picture>()) {
+      _box(options.boxInPixels()), _isAutoSized(options.followsText()),
+      _isBitmapFont(bitmapFonts.contains(options.font)), _contents(add<Picture>()) {
     setInteractive(false);
     redrawContents();
 }

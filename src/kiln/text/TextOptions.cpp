@@ -1,5 +1,7 @@
 #include "kiln/text/TextOptions.h"
 
+#include "kiln/core/KlnCore.h"
+
 #include <array>
 
 namespace kiln {
@@ -14,6 +16,10 @@ std::string TextAlignments::nameOf(Alignment alignment) {
     constexpr std::array NAMES = {"left", "center", "right", "top", "middle", "bottom"};
     const auto index = static_cast<std::size_t>(alignment);
     return index < NAMES.size() ? NAMES[index] : std::to_string(index);
+}
+
+Size TextOptions::boxInPixels() const {
+    return {fixedWidth ? width : scaledInt(width), fixedHeight ? height : scaledInt(height)};
 }
 
 } // namespace kiln

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kiln/Kiln.h"
+#include "platform/core/Geometry.h"
 #include "platform/gfx/Color.h"
 
 #include <string>
@@ -34,6 +35,9 @@ struct TextOptions {
     /// That side of the box is given in pixels.
     bool fixedWidth = false;
     bool fixedHeight = false;
+
+    bool followsText() const { return width <= 0 || height <= 0; }
+    Size boxInPixels() const;
 };
 
 } // namespace kiln
