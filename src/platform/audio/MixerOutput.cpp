@@ -74,8 +74,10 @@ private:
             return;
         try {
             _device.emplace();
+            _hasEverOpened = true;
         } catch (const std::runtime_error&) {
-            _isDeviceMissing = true;
+            // A device that worked before may only be busy, so the next sound tries again.
+            _isDeviceMissing = !_hasEverOpened;
         }
     }
 
@@ -83,8 +85,9 @@ private:
     std::condition_variable_any _jobPosted;
     std::deque<Job> _jobs;
 
-    // Only the worker touches these two.
+    // Only the worker touches these three.
     std::optional<MixerDevice> _device;
+    bool _hasEverOpened = false;
     bool _isDeviceMissing = false;
 
     /// Last, so that it starts after the rest is built and ends before the rest is destroyed.
