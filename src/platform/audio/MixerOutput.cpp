@@ -2,6 +2,8 @@
 
 #include "platform/audio/MixerDevice.h"
 
+#include <SDL.h>
+
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -49,7 +51,7 @@ private:
         _jobPosted.notify_one();
     }
 
-    /// None when nothing was posted for the quiet time.
+    /// None when nothing was posted for the quiet time, or nothing is left to do before quitting.
     Job takeJob(const std::stop_token& quit) {
         std::unique_lock lock(_mutex);
         if (!_jobPosted.wait_for(lock, quit, QUIET_TIME, [this] { return !_jobs.empty(); }))
@@ -60,13 +62,17 @@ private:
     }
 
     void work(const std::stop_token& quit) {
-        while (!quit.stop_requested()) {
+        while (true) {
             if (const Job job = takeJob(quit))
                 job();
+            else if (quit.stop_requested())
+                break;
             else if (_device && !_device->isSounding())
                 _device.reset();
         }
         _device.reset();
+        // SDL keeps its last error for each thread, and frees it by itself only for threads that it made.
+        SDL_TLSCleanup();
     }
 
     void openDevice() {
