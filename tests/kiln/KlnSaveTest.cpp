@@ -1,0 +1,237 @@
+#include "kiln/save/KlnSave.h"
+#include "platform/core/Json.h"
+#include "platform/store/FileStorage.h"
+#include "support/LogCapture.h"
+#include "support/RuntimeTest.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+using namespace kiln;
+using namespace testing;
+using Outcome = harness::MemoryStore::Outcome;
+
+namespace {
+
+struct Hero : KlnSaveProfile {
+    int coins = 100;
+    bool isNew = true;
+    double time = 0;
+    std::string title = "page";
+    std::optional<std::string> motto;
+    std::array<int, 3> slots{7, 8, 9};
+    ItemContainer levels;
+
+    Hero() : KlnSaveProfile("hero") {
+        bindFields({
+            {"coins", coins},
+            {"isNew", isNew},
+            {"time", time},
+            {"title", title},
+            {"motto", motto},
+            {"slot", slots, 1},
+            {"levels", levels},
+            {"quest", nullptr},
+        });
+    }
+};
+
+class KlnSaveTest : public RuntimeTest {
+protected:
+    /// What a game does at start-up.
+    bool load(Hero& profile) {
+        const bool isBound = save.bind("Game");
+        save.registerProfile(profile);
+        for (const auto& [name, field] : profile.fields())
+            if (field.isScalar())
+                save.registerItem(name);
+        save.registerItem("level_0", "levels", -1);
+        return isBound;
+    }
+
+    KlnSave::Completion noteOutcome() {
+        return [this](bool hasSucceeded) { outcomes.push_back(hasSucceeded); };
+    }
+
+    harness::MemoryStore& store = recorders.storage->store("Game");
+    LogCapture output;
+    Hero hero;
+    KlnSave save;
+    std::vector<bool> outcomes;
+};
+
+TEST_F(KlnSaveTest, AProfileOffersItsFieldsByName) {
+    hero.set("slot2", 5);
+    hero.set("levels.level_3", 2);
+    hero.set("motto", "onward");
+    EXPECT_EQ(hero.toJson(), R"({"name": "hero", "coins": 100, "isNew": true, "time": 0, "title": "page",
+        "motto": "onward", "slot1": 8, "slot2": 5, "levels": {"level_3": 2}, "quest": null})"_json);
+    EXPECT_EQ(hero.get("levels.level_3"), 2);
+    EXPECT_EQ(hero.get("levels.level_4"), nullptr);
+
+    const Json before = hero.toJson();
+    const std::pair<const char*, Json> refused[] = {
+        {"slot0", 1}, {"coins", "1"}, {"coins.a", 1}, {"levels.a", true}, {"levels", {{"a", 1}, {"b", "2"}}}};
+    for (const auto& [path, value] : refused)
+        EXPECT_THROW(hero.set(path, value), std::invalid_argument) << path;
+    EXPECT_EQ(hero.toJson(), before);
+}
+
+TEST_F(KlnSaveTest, AStoredValueBeatsTheDefaultOnlyIfItFits) {
+    struct Case {
+        const char* field;
+        const char* stored;
+        Json fallback;
+        Json expected;
+    };
+    const Case cases[] = {
+        {"coins", "0", 5, 0},
+        {"isNew", "false", true, false},
+        {"title", R"("")", "x", ""},
+        {"coins", "3.9", 5, 3},
+        {"time", "1741338000000", 5, 1741338000000.0},
+        {"coins", "-2147483648", 5, -2147483648},
+        {"coins", "2147483648", 5, 5},
+        {"coins", "-1e300", 5, 5},
+        {"coins", "null", 5, 5},
+        {"coins", "null", nullptr, 100},
+        {"coins", R"("12")", 5, 5},
+        {"coins", "true", nullptr, 100},
+        {"isNew", "0", nullptr, true},
+        {"title", "[]", "x", "x"},
+        {"motto", "4", nullptr, nullptr},
+        {"motto", "null", "x", "x"},
+    };
+    for (const Case& test : cases) {
+        store.data()["hero"] = {{test.field, Json::parse(test.stored)}};
+        Hero profile;
+        save.bind("Game");
+        save.registerProfile(profile);
+        save.registerItem(test.field, "", test.fallback);
+        EXPECT_EQ(profile.get(test.field), test.expected) << test.field << " = " << test.stored;
+    }
+}
+
+TEST_F(KlnSaveTest, RegisteringFillsTheRecordWithoutFlushing) {
+    for (const char* stored : {"{}", R"({"hero": 3})", R"({"hero": {"levels": [1]}})"}) {
+        store.preload(stored);
+        load(hero);
+        save.registerItem("level_0", "levels", 3);
+        EXPECT_EQ(hero.levels.at("level_0"), -1) << "the first default stays";
+        EXPECT_EQ(save.data()->at("hero").at("coins"), 100);
+    }
+    EXPECT_EQ(store.nbFlushes, 0);
+}
+
+TEST_F(KlnSaveTest, SaveAllReplacesTheRecordWhichThenFollowsTheProfile) {
+    store.preload(R"({"other": 1, "hero": {"gone": 1, "levels": {"level_0": 2, "level_40": 3}}})");
+    load(hero);
+    save.saveAll();
+    EXPECT_EQ(store.saved(), Json({{"other", 1}, {"hero", hero.toJson()}}));
+    EXPECT_EQ(hero.levels, (ItemContainer{{"level_0", 2}}));
+
+    hero.coins = 1;
+    save.registerItem("coins", "", 50);
+    save.registerItem("motto", "", "onward");
+    EXPECT_EQ(hero.coins, 1);
+    EXPECT_EQ(hero.motto, "onward");
+    hero.coins = 2;
+    save.flush();
+    EXPECT_EQ(store.saved()["hero"]["coins"], 2);
+
+    EXPECT_TRUE(save.erase());
+    save.flush();
+    EXPECT_EQ(store.saved(), Json::object());
+    EXPECT_EQ(hero.coins, 2);
+}
+
+TEST_F(KlnSaveTest, AStoredNameCannotMoveTheRecordOutOfTheNextRunsReach) {
+    store.preload(R"({"hero": {"name": "stranger", "title": "knight"}})");
+    load(hero);
+    hero.coins = 1;
+    save.saveAll();
+    Hero next;
+    load(next);
+    EXPECT_EQ(next.coins, 1);
+    EXPECT_EQ(next.title, "knight");
+}
+
+TEST_F(KlnSaveTest, WithoutAStoreTheGameGoesOnAndThePlayerIsToldOnce) {
+    recorders.storage->canOpen = false;
+    EXPECT_FALSE(load(hero));
+    EXPECT_EQ(hero.levels.at("level_0"), -1);
+    save.saveAll();
+    save.saveAll();
+    EXPECT_THAT(output.lines, ElementsAre(AllOf(HasSubstr("not being saved"), HasSubstr("Cannot open Game"))));
+    EXPECT_FALSE(save.erase());
+    EXPECT_FALSE(save.close(0, noteOutcome()));
+    EXPECT_THAT(outcomes, IsEmpty());
+
+    recorders.storage->canOpen = true;
+    load(hero);
+    save.saveAll();
+    EXPECT_EQ(save.name(), "Game") << "the refused close is forgotten";
+}
+
+TEST_F(KlnSaveTest, AFailedWriteIsToldOnceAndTheNextSaveMakesUpForIt) {
+    load(hero);
+    store.outcome = Outcome::Failure;
+    hero.coins = 1;
+    save.saveAll();
+    EXPECT_FALSE(save.flush(0, noteOutcome()));
+    EXPECT_FALSE(save.erase());
+    EXPECT_THAT(outcomes, ElementsAre(false));
+    EXPECT_THAT(output.lines, ElementsAre(HasSubstr("not being saved")));
+    store.outcome = Outcome::Success;
+    save.saveAll();
+    EXPECT_EQ(store.saved()["hero"]["coins"], 1);
+}
+
+TEST_F(KlnSaveTest, APendingWriteReportsOnceToTheLatestCallback) {
+    load(hero);
+    store.outcome = Outcome::Pending;
+    save.flush(0, [](bool hasSucceeded) { EXPECT_FALSE(hasSucceeded); });
+    EXPECT_FALSE(save.flush(0, noteOutcome()));
+    store.settle(true);
+    store.settle(true);
+    EXPECT_THAT(outcomes, ElementsAre(false, true));
+    EXPECT_THAT(output.lines, IsEmpty());
+
+    save.close(0, noteOutcome());
+    EXPECT_EQ(save.data(), nullptr);
+    store.settle(true);
+    EXPECT_THAT(outcomes, ElementsAre(false, true, false));
+    EXPECT_EQ(save.getProfile(), &hero);
+}
+
+TEST_F(KlnSaveTest, MisuseThrows) {
+    EXPECT_THAT([this] { save.registerItem("coins"); },
+                ThrowsMessage<std::logic_error>("KlnSave::_profile can not be null"));
+    load(hero);
+    EXPECT_THROW(save.registerItem("a", "noSuchContainer", 0), std::invalid_argument);
+    EXPECT_THROW(save.registerItem("noSuchField"), std::invalid_argument);
+}
+
+TEST_F(KlnSaveTest, AnyStoredBytesGiveAProfileThatSavesAndLoadsAgain) {
+    constexpr std::string_view TELLING_BYTES = "{}[]\",:-.e0199";
+    hero.levels["level_0"] = 2000000000;
+    const std::string sound = Json({{"hero", hero.toJson()}}).dump();
+    Random random(1);
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes = sound;
+        const char byte = round % 4 ? TELLING_BYTES[random.below(TELLING_BYTES.size())] : char(random.below(256));
+        bytes.replace(random.below(bytes.size()), random.below(3), random.below(3), byte);
+
+        const TempFolder folder;
+        writeFile(folder / "Game.json", bytes);
+        std::array<Hero, 2> runs;
+        for (Hero& profile : runs) {
+            runtime.services().storage = std::make_shared<FileStorage>(folder.path());
+            ASSERT_TRUE(load(profile)) << bytes;
+            save.saveAll();
+        }
+        EXPECT_EQ(runs[0].toJson(), runs[1].toJson()) << bytes;
+    }
+}
+
+} // namespace
