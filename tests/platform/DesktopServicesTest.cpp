@@ -215,6 +215,7 @@ TEST_F(DesktopServicesTest, APictureThatCannotBeWrittenIsSaidSo) {
     services().shareSheet->share("link", *solid(4, 3));
     EXPECT_TRUE(shows("could not be saved"));
     EXPECT_THAT(output.lines, SizeIs(1));
+    EXPECT_THROW(savePng(*solid(4, 3), "/dev/full"), std::runtime_error) << "a full disk";
 }
 
 TEST_F(DesktopServicesTest, OnlyWebAndStoreAddressesReachTheDesktop) {

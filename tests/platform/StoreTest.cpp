@@ -164,6 +164,7 @@ TEST_F(StoreTest, StartsEmptyWhenTheCopyIsDamagedToo) {
     writeFile(folder / "Game.json.bak", "two");
     const auto store = open();
     EXPECT_EQ(store->data(), Json::object());
+    EXPECT_THAT(output.lines, Contains(HasSubstr("starting afresh")));
     save(*store, 1);
     EXPECT_EQ(readFile(folder / "Game.json.damaged-1"), "one");
     EXPECT_EQ(readFile(folder / "Game.json.bak.damaged-1"), "two");

@@ -1,5 +1,6 @@
 #include "platform/gfx/ImageFiles.h"
 
+#include "platform/core/FileSet.h"
 #include "platform/gfx/SdlSurface.h"
 
 #include <SDL_image.h>
@@ -14,6 +15,17 @@ Bitmap decode(std::string_view bytes, const char* format) {
     return sdl::toBitmap(*surface);
 }
 
+// In memory, because SDL_image does not notice when a write to a file fails.
+std::string encodePng(const Bitmap& bitmap) {
+    // Room for pixels that do not compress at all, with the format's framing.
+    std::string bytes(bitmap.pixels().size_bytes() * 3 / 2 + 4096, '\0');
+    const Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())));
+    if (!stream || IMG_SavePNG_RW(sdl::toSurface(bitmap).get(), stream.get(), SDL_FALSE) != 0)
+        throw sdl::failure("Cannot encode a picture as PNG");
+    bytes.resize(SDL_RWtell(stream.get()));
+    return bytes;
+}
+
 } // namespace
 
 Bitmap decodePng(std::string_view bytes) {
@@ -21,8 +33,7 @@ Bitmap decodePng(std::string_view bytes) {
 }
 
 void savePng(const Bitmap& bitmap, const std::filesystem::path& path) {
-    if (IMG_SavePNG(sdl::toSurface(bitmap).get(), path.c_str()) != 0)
-        throw sdl::failure("Cannot write " + path.string());
+    writeFile(path, encodePng(bitmap));
 }
 
 Bitmap rasteriseSvg(std::string_view svg) {

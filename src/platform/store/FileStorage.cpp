@@ -28,6 +28,8 @@ public:
             _written = toJsonText(_data);
         else if (load(_copy))
             log::error("Using the last good copy, ", _copy.string());
+        else if (_hasFoundDamage)
+            log::error("There is no good copy of ", _file.string(), ": starting afresh");
     }
 
     Json& data() override { return _data; }
@@ -52,6 +54,7 @@ private:
             return true;
         } catch (const std::runtime_error& error) {
             const Path aside = setAside(file);
+            _hasFoundDamage = true;
             log::error(file.string(), " is damaged (", error.what(), ") and has been set aside as ", aside.string());
             return false;
         }
@@ -117,6 +120,7 @@ private:
     std::optional<std::string> _written;
     /// An undo can fail too, so after one the next flush must not be skipped.
     bool _isInDoubt = false;
+    bool _hasFoundDamage = false;
 };
 
 } // namespace
