@@ -3,6 +3,7 @@
 #include "platform/core/Strings.h"
 #include "platform/xml/Xml.h"
 #include "support/KilnTest.h"
+#include "support/Mutator.h"
 
 using namespace kiln;
 
@@ -96,6 +97,29 @@ TEST_F(KlnBitmapFontTest, ComposesTheTextsThatNameItWhileItIsRegistered) {
     EXPECT_THROW(text.setText("b"), std::invalid_argument);
     text.setFontName(FONT);
     EXPECT_FALSE(text.isBitmapFont());
+}
+
+TEST_F(KlnBitmapFontTest, ADamagedDescriptionGivesAFontThatDrawsOrAnError) {
+    std::vector<std::string> descriptions = mutationsOf(std::string(DESCRIPTION), 2000);
+    // Random damage seldom makes an extreme number, so each attribute also gets each of these.
+    for (std::size_t at = DESCRIPTION.find("=\""); at != DESCRIPTION.npos; at = DESCRIPTION.find("=\"", at + 1))
+        for (const char* number : {"0 ", "1 ", "-16384 ", "16384 ", "1e300 ", "1e-300 ", "nan ", "inf "})
+            descriptions.push_back(std::string(DESCRIPTION).insert(at + 2, number));
+
+    int nbDrawn = 0;
+    int nbRefused = 0;
+    for (const std::string& description : descriptions) {
+        try {
+            const KlnBitmapFont damaged(atlas(), description);
+            Bitmap canvas(40, 30);
+            damaged.createDisplayObject(damaged.measure("ab a").width, 30, "ab a\nbb")->drawInto(canvas);
+            ++nbDrawn;
+        } catch (const XmlError&) {
+            ++nbRefused;
+        }
+    }
+    EXPECT_GT(nbDrawn, 200);
+    EXPECT_GT(nbRefused, 200);
 }
 
 } // namespace
