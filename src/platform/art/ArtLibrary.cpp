@@ -58,7 +58,9 @@ Bitmap ArtLibrary::draw(const ArtSymbol& symbol, const ArtState& state, const Ar
                          scale);
     for (const ArtState* part : {&symbol.common, &state})
         for (const ArtLayer& layer : part->layers)
-            composer.add(drawingFor(layer, theme), layer, layer.size.value_or(Point{symbol.width, symbol.height}));
+            if (layer.isDrawnIn(theme))
+                composer.add(_files.read(drawingPath(layer, theme)), layer,
+                             layer.size.value_or(Point{symbol.width, symbol.height}));
     return rasteriseSvg(composer.document());
 }
 
@@ -72,10 +74,10 @@ const Stylesheet& ArtLibrary::stylesheetOf(const ArtTheme& theme) const {
     return _stylesheets.at(theme.name);
 }
 
-std::string_view ArtLibrary::drawingFor(const ArtLayer& layer, const ArtTheme& theme) const {
+std::string ArtLibrary::drawingPath(const ArtLayer& layer, const ArtTheme& theme) const {
     for (const std::string& folder : theme.shapeFolders)
-        if (const std::string path = "art/shapes/" + folder + "/" + layer.file + ".svg"; _files.contains(path))
-            return _files.read(path);
+        if (std::string path = "art/shapes/" + folder + "/" + layer.file + ".svg"; _files.contains(path))
+            return path;
     throw std::runtime_error("No drawing is named " + layer.file);
 }
 

@@ -22,10 +22,12 @@ public:
     /// `scale`, rounded up.
     Bitmap rasterise(std::string_view name, int frame, double scale) const;
 
+    /// The file that a theme draws for a layer. Throws std::runtime_error when none of its folders has one.
+    std::string drawingPath(const ArtLayer& layer, const ArtTheme& theme) const;
+
 private:
     Bitmap draw(const ArtSymbol& symbol, const ArtState& state, const ArtTheme& theme, double scale) const;
     const Stylesheet& stylesheetOf(const ArtTheme& theme) const;
-    std::string_view drawingFor(const ArtLayer& layer, const ArtTheme& theme) const;
 
     const FileSet& _files;
     mutable std::optional<Manifest> _manifest;

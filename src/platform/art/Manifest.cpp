@@ -21,7 +21,9 @@ ArtLayer readLayer(const Json& entry) {
             .position = toPoint(entry.value("at", Json{0, 0})),
             .size = entry.contains("size") ? std::optional(toPoint(entry["size"])) : std::nullopt,
             .scale = entry.value("scale", 1.0),
-            .rotation = entry.value("rotate", 0.0)};
+            .rotation = entry.value("rotate", 0.0),
+            .onlyWith = entry.value("only", ""),
+            .exceptWith = entry.value("except", "")};
 }
 
 ArtState readState(const Json& entry) {
@@ -84,6 +86,11 @@ void addSymbols(Manifest& manifest, const std::string& name, Json entry) {
 }
 
 } // namespace
+
+bool ArtLayer::isDrawnIn(const ArtTheme& theme) const {
+    const auto uses = [&](const std::string& folder) { return std::ranges::count(theme.shapeFolders, folder) > 0; };
+    return (onlyWith.empty() || uses(onlyWith)) && !uses(exceptWith);
+}
 
 Manifest Manifest::parse(std::string_view json) {
     Manifest manifest;

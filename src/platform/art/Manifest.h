@@ -29,6 +29,11 @@ struct ArtLayer {
     std::optional<Point> size;
     double scale = 1;
     double rotation = 0;
+    /// When not empty, the layer is drawn only by the themes that use this shape folder, or only by the others.
+    std::string onlyWith;
+    std::string exceptWith;
+
+    bool isDrawnIn(const ArtTheme& theme) const;
 };
 
 /// One look of a symbol, such as pressed. Its classes and layers add to the symbol's.
