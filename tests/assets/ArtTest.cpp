@@ -1,0 +1,91 @@
+#include "EmbeddedAssets.h"
+#include "platform/art/ArtLibrary.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace platform;
+
+namespace {
+
+bool isMeantToBeBlank(const std::string& name, int frame) {
+    constexpr int HOLE_FRAME = 7;
+    static const std::set<std::string> SPACERS = {"CoinInvisible", "HUDInfoBG", "HUDMoves", "HUDChrono"};
+    return SPACERS.contains(name) || (name.starts_with("MiniTile") && frame == HOLE_FRAME);
+}
+
+double luminanceOf(Rgb color) {
+    const auto linear = [color](int shift) {
+        const double value = (color >> shift & 0xFF) / 255.0;
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(16) + 0.7152 * linear(8) + 0.0722 * linear(0);
+}
+
+double contrastOf(Rgb a, Rgb b) {
+    const double ratio = (luminanceOf(a) + 0.05) / (luminanceOf(b) + 0.05);
+    return std::max(ratio, 1 / ratio);
+}
+
+class ArtTest : public testing::Test {
+protected:
+    const ArtLibrary art{embeddedAssets()};
+};
+
+TEST_F(ArtTest, EveryFrameOfEverySymbolIsDrawnAtItsSize) {
+    for (const auto& [name, symbol] : art.manifest().symbols)
+        for (int frame = 1; frame <= symbol.nbFrames(); ++frame) {
+            SCOPED_TRACE(name + " " + std::to_string(frame));
+            const Bitmap picture = art.rasterise(name, frame, 0.5);
+            EXPECT_EQ(picture.width(), std::ceil(symbol.width / 2));
+            EXPECT_EQ(picture.height(), std::ceil(symbol.height / 2));
+            EXPECT_EQ(picture.visibleBounds().isEmpty(), isMeantToBeBlank(name, frame));
+        }
+}
+
+TEST_F(ArtTest, EveryDrawingIsUsed) {
+    const auto files = embeddedAssets().namesStartingWith("art/shapes/");
+    std::set<std::string> unused(files.begin(), files.end());
+    const auto markUsed = [&](const ArtState& state, const ArtTheme& theme) {
+        for (const ArtLayer& layer : state.layers)
+            if (layer.isDrawnIn(theme))
+                unused.erase(art.drawingPath(layer, theme));
+    };
+    for (const auto& [name, symbol] : art.manifest().symbols)
+        for (const std::size_t theme : symbol.themes) {
+            markUsed(symbol.common, art.manifest().themes[theme]);
+            for (const ArtState& state : symbol.states)
+                markUsed(state, art.manifest().themes[theme]);
+        }
+    EXPECT_THAT(unused, testing::IsEmpty());
+}
+
+TEST_F(ArtTest, LandscapesHaveNoGaps) {
+    for (int frame = 1; frame <= art.symbol("BGWorld").nbFrames(); ++frame) {
+        const Bitmap picture = art.rasterise("BGWorld", frame, 0.5);
+        EXPECT_EQ(std::ranges::count_if(picture.pixels(), [](Pixel pixel) { return alphaOf(pixel) < 250; }), 0)
+            << frame;
+    }
+}
+
+TEST_F(ArtTest, LabelsReadInEveryTheme) {
+    constexpr Rgb WHITE = 0xFFFFFF;
+    constexpr Rgb BLACK = 0x000000;
+    const std::pair<const char*, Rgb> labelled[] = {
+        {"BtnBigBlue", WHITE},     {"BtnBigGreen", WHITE},       {"BtnBigGold", WHITE},
+        {"BtnMedGray", WHITE},     {"BtnMedBlack", WHITE},       {"BtnRewardedAd", WHITE},
+        {"LevelBannerRed", WHITE}, {"LevelBannerBlue", WHITE},   {"LevelBannerBlack", WHITE},
+        {"BGChest", WHITE},        {"BGDescBoosterLine", WHITE}, {"BGBoosterLine", WHITE},
+        {"BGTextTuto", BLACK},     {"ScoreContainerRed", WHITE}, {"ScoreContainerGreen", WHITE},
+    };
+    for (const auto& [name, ink] : labelled)
+        for (int frame = 1; frame <= art.symbol(name).nbFrames(); ++frame) {
+            const Bitmap picture = art.rasterise(name, frame, 0.5);
+            const Argb ground = picture.pixelAt(picture.width() / 2, picture.height() / 2);
+            EXPECT_GE(contrastOf(ground, ink), 3) << name << " " << frame;
+        }
+}
+
+} // namespace
