@@ -19,6 +19,8 @@ public:
     static constexpr const char* Station = "_Station";
     static constexpr const char* PixelFont = "_Pixel";
 
+    static constexpr const char* LEVELS_FILE = "levels.tsv";
+
     Assets() = delete;
 
     /// Registers the fonts and the sounds with the current runtime.

@@ -46,6 +46,8 @@ public:
     static inline bool isControlDown = false;
     static inline bool isShiftDown = false;
 
+    /// Makes the profile and the save, binds them to the store and loads them.
+    static void openProfile();
     /// Reads the level table and fills the profile, which must be registered with the save, from the store. Whatever is
     /// stored out of range is put right. Nothing is written to the device.
     static void loadLocalSave();

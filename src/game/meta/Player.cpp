@@ -2,6 +2,62 @@
 
 namespace game {
 
+Player::Player(std::string name) : KlnSaveProfile(std::move(name)) {
+    bindFields({
+        {"playerID", playerID},
+        {"locale", locale},
+        {"isSoundOff", isSoundOff},
+        {"isColorBlind", isColorBlind},
+        {"skin", skin},
+        {"totalCoins", totalCoins},
+        {"nbBoosterLine", nbBoosterLine},
+        {"nbBoosterOneColor", nbBoosterOneColor},
+        {"nbBoosterDelOne", nbBoosterDelOne},
+        {"isAdOff", isAdOff},
+        {"hasCombo", hasCombo},
+        {"selectedCombo", selectedCombo},
+        {"latestUpdateOnFreeChange", latestUpdateOnFreeChange},
+        {"hasSkin", hasSkin},
+        {"hasHitChronoGameModes", hasHitChronoGameModes},
+        {"highestScore", highestScore},
+        {"levelStates", levelStates},
+        {"completedFullWorlds", completedFullWorlds},
+        {"lastPlayedLevel", lastPlayedLevel},
+        {"lastUnlockedLevel", lastUnlockedLevel},
+        {"currentNbStars", currentNbStars},
+        {"latestClaimedChestLevel", latestClaimedChestLevel},
+        {"latestNbLives", latestNbLives},
+        {"latestUpdateOnLives", latestUpdateOnLives},
+        {"latestUpdateOnDailyReward", latestUpdateOnDailyReward},
+        {"hasRetrievedDailyReward", hasRetrievedDailyReward},
+        {"hasSeenTuto", hasSeenTuto},
+        {"hasSeenTutoTime", hasSeenTutoTime},
+        {"hasSeenTutoBuy", hasSeenTutoBuy},
+        {"hasSeenTutoMarket", hasSeenTutoMarket},
+        {"hasSeenTutoMultiplier", hasSeenTutoMultiplier},
+        {"hasSeenTutoBoosterLine", hasSeenTutoBoosterLine},
+        {"hasSeenTutoBoosterOneColor", hasSeenTutoBoosterOneColor},
+        {"hasSeenTutoBoosterDelOne", hasSeenTutoBoosterDelOne},
+        {"hasSeenTutoCombo", hasSeenTutoCombo, 2},
+        {"nbTotalGames", nbTotalGames},
+        {"nbTotalGamesForRating", nbTotalGamesForRating},
+        {"hasRatedGame", hasRatedGame},
+        {"playerName", playerName},
+        {"unlockedComboSlot2", unlockedComboSlot2},
+        {"unlockedComboSlot3", unlockedComboSlot3},
+        {"hasChronoGameMode", hasChronoGameMode},
+        {"hasHitGameMode", hasHitGameMode},
+        {"latestScore", latestScore},
+        {"dailyRewardDay", dailyRewardDay},
+        {"hasSeenTutoMoves", hasSeenTutoMoves},
+        {"hasSeenTutoWorld", hasSeenTutoWorld},
+        {"hasSeenTutoAnyComb", hasSeenTutoAnyComb},
+        {"hasSeenTutoFirstCombo", hasSeenTutoFirstCombo},
+        {"firstPlay", firstPlay},
+        {"missionVO", nullptr},
+    });
+}
+
 int& Player::nbBooster(BoosterType type) {
     return *std::array{&nbBoosterLine, &nbBoosterOneColor, &nbBoosterDelOne}.at(indexOf(type));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/meta/BoosterType.h"
+#include "kiln/save/KlnSaveProfile.h"
 
-#include <map>
 #include <optional>
 
 namespace game {
@@ -12,8 +12,8 @@ using DeckSlots = std::array<int, 4>;
 constexpr int NO_COMBO = -1;
 
 /// All that the game remembers between runs. An array's elements are stored under its name and their index
-/// ("hasCombo7"). Times are milliseconds since the epoch.
-class Player {
+/// ("hasCombo7"); a new field needs one line in the constructor's table. Times are milliseconds since the epoch.
+class Player : public KlnSaveProfile {
 public:
     static constexpr int NO_LOCALE = -1;
     /// The count of a booster that the player has not been shown yet.
@@ -23,6 +23,8 @@ public:
     static constexpr int LEVEL_OPEN = 0;
     /// Room for more shapes than the eight that exist.
     static constexpr int NB_COMBO_IDS = 12;
+
+    explicit Player(std::string name = "player0");
 
     /// The date and time of the first run.
     std::string playerID;
@@ -46,8 +48,8 @@ public:
     bool hasHitChronoGameModes = false;
     int highestScore = 0;
 
-    std::map<std::string, int> levelStates;
-    std::map<std::string, int> completedFullWorlds;
+    ItemContainer levelStates;
+    ItemContainer completedFullWorlds;
     int lastPlayedLevel = 0;
     int lastUnlockedLevel = 0;
     /// Towards the star chest.

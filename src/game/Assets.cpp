@@ -1,0 +1,53 @@
+#include "game/Assets.h"
+
+#include "kiln/sound/SoundManager.h"
+#include "platform/Runtime.h"
+
+#include <array>
+
+namespace game {
+namespace {
+
+constexpr std::array<std::pair<const char*, const char*>, 3> FONT_FILES = {{
+    {Assets::Station, "fonts/dosis"},
+    {Assets::Monof, "fonts/quicksand"},
+    {Assets::PixelFont, "fonts/pixel"},
+}};
+
+constexpr std::array SOUND_NAMES = {
+    "sndUIBtnClick", "sndUIBtnClickSoft", "sndUIBack", "sndUIReturnHome", "sndCombo4", "sndSuperCombo", "sndCoinsLong",
+    "sndTile0", "sndTile0b", "sndTile0c", "sndTile1", "sndTile1b", "sndTile1c", "sndTile2", "sndTile2b", "sndTile2c",
+    "sndTile3", "sndTile3b", "sndTile3c", "sndTile4", "sndTile4b", "sndTile4c", "sndGSStar", "sndStarsWin", "sndLock",
+    "sndTimeLimit", "sndLose", "sndWin", "sndBuy"};
+
+std::string fileOfSound(const std::string& name) {
+    return "sounds/" + (name == "sndSuperCombo" ? "SuperCombo" : "S" + name.substr(1)) + ".wav";
+}
+
+} // namespace
+
+void Assets::init() {
+    const FileSet& files = runtime().assets();
+    for (const auto& [name, file] : FONT_FILES)
+        runtime().fonts().registerFont(name, files.read(file));
+    for (const char* name : SOUND_NAMES)
+        sfxGroup().addSound(name, files.read(fileOfSound(name)));
+}
+
+SoundManager& Assets::sfxGroup() {
+    return SoundHub.group("SFX");
+}
+
+std::string_view Assets::CsvLevels() {
+    return runtime().assets().read(LEVELS_FILE);
+}
+
+void playSound(const std::string& name, double volume) {
+    Assets::sfxGroup().play(name, volume);
+}
+
+void playSoundFx(const std::string& name, double volume) {
+    Assets::sfxGroup().playFx(name, volume);
+}
+
+} // namespace game

@@ -1,0 +1,134 @@
+#include "game/hud/Lives.h"
+
+#include "game/Locale.h"
+#include "game/Registry.h"
+#include "game/Skin.h"
+#include "kiln/core/Disposal.h"
+#include "kiln/core/KlnCore.h"
+#include "kiln/utils/KlnU.h"
+#include "platform/Runtime.h"
+
+#include <cmath>
+
+namespace game {
+namespace {
+
+constexpr int PERIOD_SECONDS = Registry::LIFE_TIME * 60;
+constexpr double FIRST_HEART_X = 192;
+constexpr double HEART_PITCH = 20;
+constexpr Point TEXT_POSITION = {0, 8};
+
+/// Never negative, so that a clock set back cannot lengthen the wait beyond one period.
+double secondsSinceStamp() {
+    return std::max(runtime().clock().wallMs() - player().latestUpdateOnLives, 0.0) / 1000;
+}
+
+bool areLivesFull() {
+    return player().latestNbLives >= Registry::MAX_NB_LIVES;
+}
+
+void gainLives(double nbLives) {
+    player().latestNbLives = static_cast<int>(std::min<double>(player().latestNbLives + nbLives, Registry::MAX_NB_LIVES));
+    player().latestUpdateOnLives = runtime().clock().wallMs();
+    saveProfile();
+}
+
+} // namespace
+
+void Lives::loseLife() {
+    if (areLivesFull())
+        player().latestUpdateOnLives = runtime().clock().wallMs();
+    player().latestNbLives = std::max(player().latestNbLives - 1, 0);
+    saveProfile();
+}
+
+void Lives::refillLives() {
+    player().totalCoins -= Registry::PRICE_LIFE_REFILL;
+    gainLives(Registry::MAX_NB_LIVES);
+}
+
+int Lives::getRemainingSeconds(bool justForOneLife) {
+    const int nbPeriods = justForOneLife ? 1 : Registry::MAX_NB_LIVES - player().latestNbLives;
+    return static_cast<int>(std::max<double>(nbPeriods * PERIOD_SECONDS - secondsSinceStamp(), std::numeric_limits<int>::min()));
+}
+
+void Lives::creditEarnedLives() {
+    const double nbEarned = std::floor(secondsSinceStamp() / PERIOD_SECONDS);
+    const bool isStampAhead = player().latestUpdateOnLives > runtime().clock().wallMs();
+    if (nbEarned > 0 || isStampAhead)
+        gainLives(nbEarned);
+}
+
+Lives::Lives(std::optional<Rgb> textColor, std::function<void(const std::string&)> updateTimerTextCB,
+             std::function<void()> updateNbLivesCB)
+    : _updateTimerTextCB(std::move(updateTimerTextCB)), _updateNbLivesCB(std::move(updateNbLivesCB)) {
+    for (int i = 0; i < Registry::MAX_NB_LIVES; ++i) {
+        _hearts.push_back(add<KlnClip>(std::vector{themedArt("Life"), themedArt("Life", Look::Down)}));
+        _hearts.back()->x = scaled(FIRST_HEART_X + HEART_PITCH * i);
+    }
+    _txtLife = addText(*this, "", {.size = 16, .color = textColor, .width = 480, .height = 40}, TEXT_POSITION);
+
+    _timer.ticked.connect(*this, [this] {
+        --_remainingSeconds;
+        showCountdown();
+    });
+    _timer.ended.connect(*this, [this] { onCountdownEnded(); });
+    runtime().activated.connect(*this, [this] {
+        catchUp();
+        reportCount();
+    });
+    catchUp();
+}
+
+void Lives::draw() {
+    for (int i = 0; i < std::ssize(_hearts); ++i)
+        _hearts[i]->setCurrentFrame(i < player().latestNbLives ? 1 : 0);
+}
+
+void Lives::catchUp() {
+    const double secondsIntoPeriod = std::fmod(secondsSinceStamp(), PERIOD_SECONDS);
+    creditEarnedLives();
+    startCountdown(std::max(static_cast<int>(PERIOD_SECONDS - secondsIntoPeriod), 1));
+}
+
+void Lives::startCountdown(int seconds) {
+    draw();
+    _countedFrom = player().latestUpdateOnLives;
+    _remainingSeconds = seconds;
+    if (areLivesFull()) {
+        _timer.stop();
+        _txtLife->setText("");
+        return;
+    }
+    _timer.start(1000, seconds);
+    showCountdown();
+}
+
+void Lives::showCountdown() {
+    const std::string time = KlnU::getTimeFromMS(_remainingSeconds * 1000.0);
+    _txtLife->setText(Locale::text(NEXT_LIFE) + time);
+    if (_updateTimerTextCB)
+        _updateTimerTextCB(time);
+}
+
+void Lives::onCountdownEnded() {
+    // More than one period has gone by if the machine slept meanwhile.
+    if (player().latestUpdateOnLives == _countedFrom)
+        gainLives(std::max(std::floor(secondsSinceStamp() / PERIOD_SECONDS), 1.0));
+    catchUp();
+    reportCount();
+}
+
+void Lives::reportCount() const {
+    if (_updateNbLivesCB)
+        _updateNbLivesCB();
+}
+
+void Lives::dispose() {
+    cancelCallbacks();
+    _timer.stop();
+    _hearts.clear();
+    discardChildren(*this);
+}
+
+} // namespace game

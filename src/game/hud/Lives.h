@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game/hud/kit/Texts.h"
+#include "kiln/core/KlnClip.h"
+#include "platform/time/Timer.h"
+
+namespace game {
+
+/// The rules of the lives, and a row of hearts with the countdown to the next one. Lives come back only through a row:
+/// when it is built, when the game returns to the foreground and when its countdown ends, whether it is shown or not.
+class Lives : public Container, public IDisposable {
+public:
+    static void loseLife();
+    /// For the flat price, which the caller has checked that the player can pay.
+    static void refillLives();
+    /// Until the lives are full, or until the next one; 0 or less when that moment has passed. It changes nothing.
+    static int getRemainingSeconds(bool justForOneLife = false);
+    /// Adds the lives that the time since the last change has earned.
+    static void creditEarnedLives();
+
+    /// As wide as the reference area. The first callback gets the time text every second, the second is told when the
+    /// count has changed.
+    explicit Lives(std::optional<Rgb> textColor = std::nullopt, std::function<void(const std::string&)> updateTimerTextCB = {},
+                   std::function<void()> updateNbLivesCB = {});
+
+    void draw();
+    void dispose() override;
+
+private:
+    void catchUp();
+    void startCountdown(int seconds);
+    void showCountdown();
+    void onCountdownEnded();
+    void reportCount() const;
+
+    std::vector<std::shared_ptr<KlnClip>> _hearts;
+    std::shared_ptr<KlnText> _txtLife;
+    std::function<void(const std::string&)> _updateTimerTextCB;
+    std::function<void()> _updateNbLivesCB;
+    Timer _timer;
+    int _remainingSeconds = 0;
+    /// The profile's time stamp when the countdown began. If it has moved since, another row has credited this period.
+    double _countedFrom = 0;
+};
+
+} // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/hud/kit/Texts.h"
+#include "kiln/ui/KlnButton.h"
+
+namespace game {
+
+struct ButtonStyle {
+    double scale = 1;
+    /// How far what is added to the button sinks with its face, in reference units.
+    int pressOffset = 5;
+};
+
+/// A bare button in the current theme. Disabled, it looks pressed, unless its art has a look for that.
+ButtonPtr makeButton(std::string_view symbol, const ButtonStyle& style = {});
+
+/// A white label, edged above with the button's own shade, and shrunk if it would not fit. `indent` keeps that many
+/// units free on the left, for an icon.
+void addLabel(KlnButton& button, const std::string& text, double size, double indent = 0);
+ButtonPtr labelledButton(std::string_view symbol, const std::string& text, double size, const ButtonStyle& style = {});
+
+/// A gold button that shows a price and a coin.
+ButtonPtr priceButton(std::string_view symbol, int price, double size, double coinScale = 1);
+
+/// `onToggle` is told the state that the button shows after each press.
+ButtonPtr toggleButton(std::string_view symbol, bool isOn, double scale, Owner& owner, std::function<void(bool)> onToggle);
+
+} // namespace game

@@ -1,0 +1,47 @@
+#include "game/hud/kit/Texts.h"
+
+#include "game/Skin.h"
+#include "kiln/core/KlnCore.h"
+
+#include <cmath>
+
+namespace game {
+namespace {
+
+constexpr double ICON_GUTTER = 5;
+
+} // namespace
+
+TextOptions TextStyle::options() const {
+    return {.font = Skin::theme().font,
+            .size = size,
+            .color = color.value_or(Skin::theme().fColor),
+            .bold = bold,
+            .width = static_cast<int>(std::lround(scaled(width))),
+            .height = static_cast<int>(std::lround(scaled(height))),
+            .hAlign = hAlign,
+            .vAlign = vAlign,
+            .fixedWidth = true,
+            .fixedHeight = true};
+}
+
+std::shared_ptr<KlnText> makeText(std::string text, const TextStyle& style) {
+    return std::make_shared<KlnText>(std::move(text), style.options());
+}
+
+std::shared_ptr<KlnText> addText(Container& parent, std::string text, const TextStyle& style, Point position) {
+    auto label = parent.addChild(makeText(std::move(text), style));
+    label->setPosition(scaled(position));
+    return label;
+}
+
+BitmapPtr textWithIcon(const std::string& text, const BitmapPtr& icon, const TextStyle& style) {
+    KlnString line({makeText(text, style), icon}, {.gutter = ICON_GUTTER});
+    // An icon taller than the text sticks out above the line's origin, where it would be cut off.
+    const double overhang = -line.localBounds().y;
+    for (const NodePtr& piece : line.children())
+        piece->y += overhang;
+    return line.getBmp();
+}
+
+} // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/Game.h"
+#include "kiln/text/KlnString.h"
+#include "kiln/text/KlnText.h"
+
+namespace game {
+
+constexpr Rgb WHITE = 0xFFFFFF;
+
+/// A text in the theme's font. Lengths are reference units.
+struct TextStyle {
+    double size = 16;
+    /// The theme's text colour by default, which reads on its panels and on the landscape.
+    std::optional<Rgb> color;
+    bool bold = false;
+    /// With both sides, the text wraps and shrinks to fit them; otherwise the box follows the text.
+    double width = 0;
+    double height = 0;
+    KlnText::Alignment hAlign = KlnText::CENTER;
+    KlnText::Alignment vAlign = KlnText::MIDDLE;
+
+    TextOptions options() const;
+};
+
+std::shared_ptr<KlnText> makeText(std::string text, const TextStyle& style);
+/// At a position in reference units.
+std::shared_ptr<KlnText> addText(Container& parent, std::string text, const TextStyle& style, Point position = {});
+
+/// A text, then a small picture, as one picture: "250" and a coin, "+1" and a heart.
+BitmapPtr textWithIcon(const std::string& text, const BitmapPtr& icon, const TextStyle& style);
+
+} // namespace game

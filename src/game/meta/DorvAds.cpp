@@ -1,0 +1,48 @@
+#include "game/meta/DorvAds.h"
+
+#include "game/Locale.h"
+#include "game/Registry.h"
+#include "game/hud/popups/OkPopup.h"
+#include "kiln/core/KlnCore.h"
+
+namespace game {
+namespace {
+
+std::string youGot(const std::string& what) {
+    return Locale::text(YOU_GOT) + what + ".\n\n";
+}
+
+/// Returns the announcement's first paragraph, which names what was really granted.
+std::string grant(const std::string& type) {
+    if (type == DorvAds::ADD_COINS) {
+        player().totalCoins += Registry::REWARDED_ADD_COINS;
+        return youGot(std::to_string(Registry::REWARDED_ADD_COINS) + " " + Locale::text(COINS));
+    }
+    if (type == DorvAds::ADD_LIFE) {
+        player().latestNbLives = std::min(player().latestNbLives + 1, Registry::MAX_NB_LIVES);
+        return youGot("1 " + Locale::text(LIFE));
+    }
+    if (type == DorvAds::ADD_MOVES || type == DorvAds::ADD_SECONDS)
+        return youGot(Locale::text(type == DorvAds::ADD_MOVES ? MORE_MOVES : MORE_TIME));
+    return type == DorvAds::ADD_DAILY_CARD ? Locale::text(DR_EXTRA_FLIP) + "\n\n" : "";
+}
+
+} // namespace
+
+void DorvAds::displayRewardedPopup() {
+    const KlnRewardedObj& request = _rewardedObj.value();
+    const std::string announcement = grant(request.rewardedType) + Locale::text(GREAT);
+    saveProfile();
+    KlnCore::currentScreen->add<OkPopup>(Locale::text(REWARD_WATCHED), announcement, [this, callback = request.rewardedCB] {
+        cacheRewarded();
+        if (callback)
+            callback();
+    });
+}
+
+void DorvAds::displayRewardedCanceledPopup() {
+    if (const auto callback = _rewardedObj.value().rewardedCanceledCB)
+        callback();
+}
+
+} // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/Game.h"
+#include "kiln/meta/KlnAds.h"
+
+namespace game {
+
+/// What the game does when a rewarded video ends. It grants coins and lives itself; the requester's callback grants the
+/// rest, once the player has closed the announcement.
+class DorvAds : public KlnAds {
+public:
+    static constexpr const char* ADD_COINS = "addCoins";
+    static constexpr const char* ADD_LIFE = "addLife";
+    static constexpr const char* ADD_MOVES = "addMoves";
+    static constexpr const char* ADD_SECONDS = "addSeconds";
+    static constexpr const char* ADD_DAILY_CARD = "addDailyCard";
+
+    using KlnAds::KlnAds;
+
+protected:
+    void displayRewardedPopup() override;
+    void displayRewardedCanceledPopup() override;
+};
+
+} // namespace game
