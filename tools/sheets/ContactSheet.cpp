@@ -26,7 +26,8 @@ std::vector<Entry> entriesOf(Studio& studio, std::size_t theme, const std::regex
             continue;
         for (int frame = 1; frame <= symbol.nbFrames(); ++frame)
             if (symbol.themes[(frame - 1) / symbol.states.size()] == theme)
-                entries.push_back({studio.frame(name, frame), studio.caption(name + " " + std::to_string(frame), ink)});
+                entries.push_back(
+                    {studio.frame(name, frame), studio.caption(name + " #" + std::to_string(frame), ink)});
     }
     return entries;
 }
