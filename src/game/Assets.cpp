@@ -14,11 +14,12 @@ constexpr std::array<std::pair<const char*, const char*>, 3> FONT_FILES = {{
     {Assets::PixelFont, "fonts/pixel"},
 }};
 
-constexpr std::array SOUND_NAMES = {
-    "sndUIBtnClick", "sndUIBtnClickSoft", "sndUIBack", "sndUIReturnHome", "sndCombo4", "sndSuperCombo", "sndCoinsLong",
-    "sndTile0", "sndTile0b", "sndTile0c", "sndTile1", "sndTile1b", "sndTile1c", "sndTile2", "sndTile2b", "sndTile2c",
-    "sndTile3", "sndTile3b", "sndTile3c", "sndTile4", "sndTile4b", "sndTile4c", "sndGSStar", "sndStarsWin", "sndLock",
-    "sndTimeLimit", "sndLose", "sndWin", "sndBuy"};
+constexpr std::array SOUND_NAMES = {"sndUIBtnClick", "sndUIBtnClickSoft", "sndUIBack", "sndUIReturnHome", "sndCombo4",
+                                    "sndSuperCombo", "sndCoinsLong",      "sndTile0",  "sndTile0b",       "sndTile0c",
+                                    "sndTile1",      "sndTile1b",         "sndTile1c", "sndTile2",        "sndTile2b",
+                                    "sndTile2c",     "sndTile3",          "sndTile3b", "sndTile3c",       "sndTile4",
+                                    "sndTile4b",     "sndTile4c",         "sndGSStar", "sndStarsWin",     "sndLock",
+                                    "sndTimeLimit",  "sndLose",           "sndWin",    "sndBuy"};
 
 std::string fileOfSound(const std::string& name) {
     return "sounds/" + (name == "sndSuperCombo" ? "SuperCombo" : "S" + name.substr(1)) + ".wav";

@@ -42,7 +42,8 @@ void Registry::loadLocalSave() {
     csvLevels = readLevelTable(Assets::CsvLevels());
     nbLevels = lastLevelOf(*csvLevels);
     for (int level = 0; level <= nbLevels; ++level)
-        save.registerItem(Player::levelKey(level), "levelStates", level == 0 ? Player::LEVEL_OPEN : Player::LEVEL_LOCKED);
+        save.registerItem(Player::levelKey(level), "levelStates",
+                          level == 0 ? Player::LEVEL_OPEN : Player::LEVEL_LOCKED);
     for (int world = 0; world * nbLevelsPerWorld < nbLevels; ++world)
         save.registerItem("world_" + std::to_string(world), "completedFullWorlds", 0);
 

@@ -15,13 +15,13 @@ constexpr Argb NIGHT = 0xFE21303F;
 
 /// By art index.
 constexpr std::array<Theme, Skin::NB_THEMES> THEME_TABLE = {{
-    {Assets::Monof, SLATE, BLACK, 3, 2, DAY, false},       // Candy
-    {Assets::Station, MIST, SLATE, 3.5, 2, NIGHT, true},   // Neon
-    {Assets::PixelFont, SLATE, BLACK, 0, 2, DAY, false},   // Pixel day
-    {Assets::PixelFont, MIST, SLATE, 0, 2, NIGHT, true},   // Pixel night
-    {Assets::Station, SLATE, SLATE, 4.8, 2, DAY, false},   // Gems
-    {Assets::Station, SLATE, BLACK, 5.75, -4, DAY, false}, // Jelly
-    {Assets::Station, SLATE, SLATE, 5.75, -4, DAY, false}, // Toy blocks
+    {Assets::Monof, SLATE, BLACK, 3, 2, DAY},                  // Candy
+    {Assets::Station, MIST, SLATE, 3.5, 2, NIGHT, true},       // Neon
+    {Assets::PixelFont, SLATE, BLACK, 0, 2, DAY, false, true}, // Pixel day
+    {Assets::PixelFont, MIST, SLATE, 0, 2, NIGHT, true, true}, // Pixel night
+    {Assets::Station, SLATE, SLATE, 4.8, 2, DAY},              // Gems
+    {Assets::Station, SLATE, BLACK, 5.75, -4, DAY},            // Jelly
+    {Assets::Station, SLATE, SLATE, 5.75, -4, DAY},            // Toy blocks
 }};
 
 } // namespace

@@ -20,7 +20,8 @@ struct Theme {
     int yLockOffset;
     /// The backdrop of full-screen popups.
     Argb bgColor;
-    bool isDark;
+    bool isDark = false;
+    bool isPixelArt = false;
 };
 
 /// The current theme. The profile and the shop know a theme by its position in the shop's list, the art by its index.

@@ -2,21 +2,42 @@
 
 #include "game/Registry.h"
 #include "game/Skin.h"
+#include "kiln/core/KlnCore.h"
+#include "kiln/utils/KlnU.h"
 #include "platform/Runtime.h"
 #include "platform/scene/Picture.h"
+
+#include <cmath>
 
 namespace game {
 namespace {
 
 constexpr const char* SYMBOL = "BGWorld";
 /// Dark enough for the light text of the dark themes, and a little blue.
-constexpr ColorTransform NIGHT = {.redMultiplier = 0.16, .greenMultiplier = 0.19, .blueMultiplier = 0.27,
-                                  .redOffset = 4, .greenOffset = 8, .blueOffset = 18};
+constexpr ColorTransform NIGHT = {.redMultiplier = 0.36,
+                                  .greenMultiplier = 0.42,
+                                  .blueMultiplier = 0.5,
+                                  .redOffset = -40,
+                                  .greenOffset = -42,
+                                  .blueOffset = -14};
+/// In reference units.
+constexpr double PIXEL_ART_GRID = 4;
 
 double scaleThatCoversTheStage() {
     const ArtSymbol& art = runtime().art().symbol(SYMBOL);
     const Stage& stage = runtime().stage();
     return std::max(stage.stageWidth() / art.width, stage.stageHeight() / art.height);
+}
+
+/// Drawn at its final size, it stays sharp and costs a plain copy a frame. It is too large to keep in the cache.
+BitmapPtr drawLandscape(int frame, const Theme& theme) {
+    const int blockSize = theme.isPixelArt ? static_cast<int>(std::ceil(scaled(PIXEL_ART_GRID))) : 1;
+    const BitmapPtr landscape = KlnSwf::getBmpAtFrame(SYMBOL, frame,
+                                                      {.scale = scaleThatCoversTheStage() / blockSize,
+                                                       .ignoreCaching = true,
+                                                       .colorTransform = theme.isDark ? NIGHT : ColorTransform{},
+                                                       .ignoreKlnCoreScale = true});
+    return blockSize > 1 ? KlnU::getScaledBitmapData(*landscape, blockSize) : landscape;
 }
 
 } // namespace
@@ -27,21 +48,12 @@ void addWorldBackground(Container& root) {
 }
 
 void updateWorldBackground() {
-    if (!Registry::globalBG)
-        return;
     const int frame = (player().lastUnlockedLevel + 1) / Registry::LEVEL_PACE_FOR_BG + 1;
-    const bool isNight = Skin::theme().isDark;
-    const std::string look = std::to_string(frame) + (isNight ? " by night" : " by day");
-    if (Registry::globalBG->name == look)
+    const std::string look = "landscape " + std::to_string(frame) + " in theme " + std::to_string(Skin::i());
+    if (!Registry::globalBG || Registry::globalBG->name == look)
         return;
-
-    // Drawn at its final size, it stays sharp and costs a plain copy a frame. It is too large to keep in the cache.
     Registry::globalBG->name = look;
-    Registry::globalBG->bitmap = KlnSwf::getBmpAtFrame(SYMBOL, frame,
-                                                       {.scale = scaleThatCoversTheStage(),
-                                                        .ignoreCaching = true,
-                                                        .colorTransform = isNight ? NIGHT : ColorTransform{},
-                                                        .ignoreKlnCoreScale = true});
+    Registry::globalBG->bitmap = drawLandscape(frame, Skin::theme());
 }
 
 } // namespace game

@@ -15,7 +15,8 @@ protected:
         game::Assets::init();
         game::Registry::openProfile();
         game::applyPreferences();
-        runtime.audio().soundStarted.connect(owner, [this](const std::string& name, double) { sounds.push_back(name); });
+        runtime.audio().soundStarted.connect(owner,
+                                             [this](const std::string& name, double) { sounds.push_back(name); });
     }
 
     ~GameTest() override {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kiln/core/KlnCore.h"
+#include "kiln/sound/SoundManager.h"
 #include "kiln/text/KlnText.h"
 #include "kiln/utils/KlnSwf.h"
 #include "support/RuntimeTest.h"
@@ -17,6 +18,7 @@ protected:
 
     ~KilnTest() override {
         kiln::KlnCore::reset();
+        kiln::SoundHub.reset();
         kiln::KlnSwf::emptyDictionaries();
         kiln::KlnText::resetBitmapFonts();
     }

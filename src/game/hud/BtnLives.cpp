@@ -22,7 +22,8 @@ BtnLives::BtnLives() {
     button->addImage(themedArt("IcoHeartBig"), KlnButton::ALL, {.xOffset = HEART_SHIFT});
 
     const auto addLine = [this](std::string text, double size, double height, Point position) {
-        return addText(*this, std::move(text), {.size = size, .color = WHITE, .width = TEXT_WIDTH, .height = height}, position);
+        return addText(*this, std::move(text), {.size = size, .color = WHITE, .width = TEXT_WIDTH, .height = height},
+                       position);
     };
     _count = addText(*this, "", {.size = 22, .color = WHITE, .width = 26, .height = 28}, COUNT_POSITION);
     _label = addLine(Locale::text(NEXT_LIFE), 11, 28, LABEL_POSITION);

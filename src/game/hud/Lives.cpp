@@ -28,7 +28,8 @@ bool areLivesFull() {
 }
 
 void gainLives(double nbLives) {
-    player().latestNbLives = static_cast<int>(std::min<double>(player().latestNbLives + nbLives, Registry::MAX_NB_LIVES));
+    player().latestNbLives =
+        static_cast<int>(std::min<double>(player().latestNbLives + nbLives, Registry::MAX_NB_LIVES));
     player().latestUpdateOnLives = runtime().clock().wallMs();
     saveProfile();
 }
@@ -49,7 +50,8 @@ void Lives::refillLives() {
 
 int Lives::getRemainingSeconds(bool justForOneLife) {
     const int nbPeriods = justForOneLife ? 1 : Registry::MAX_NB_LIVES - player().latestNbLives;
-    return static_cast<int>(std::max<double>(nbPeriods * PERIOD_SECONDS - secondsSinceStamp(), std::numeric_limits<int>::min()));
+    return static_cast<int>(
+        std::max<double>(nbPeriods * PERIOD_SECONDS - secondsSinceStamp(), std::numeric_limits<int>::min()));
 }
 
 void Lives::creditEarnedLives() {

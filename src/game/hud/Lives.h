@@ -20,7 +20,8 @@ public:
 
     /// As wide as the reference area. The first callback gets the time text every second, the second is told when the
     /// count has changed.
-    explicit Lives(std::optional<Rgb> textColor = std::nullopt, std::function<void(const std::string&)> updateTimerTextCB = {},
+    explicit Lives(std::optional<Rgb> textColor = std::nullopt,
+                   std::function<void(const std::string&)> updateTimerTextCB = {},
                    std::function<void()> updateNbLivesCB = {});
 
     void draw();

@@ -35,8 +35,9 @@ TotalCoins::TotalCoins(int gainedCoins)
     : _gainedCoins(gainedCoins), _footprint(addPicture(*this, "LevelBannerBlack")), _count(makeText("", LINE_STYLE)) {
     setInteractive(false);
     _footprint->isVisible = false;
-    _line = add<KlnString>(std::vector<KlnString::Element>{makeText(Locale::text(TOTAL_COINS), LINE_STYLE), _count, themedArt("Coin")},
-                           StripOptions{.gutter = LINE_GUTTER});
+    _line = add<KlnString>(
+        std::vector<KlnString::Element>{makeText(Locale::text(TOTAL_COINS), LINE_STYLE), _count, themedArt("Coin")},
+        StripOptions{.gutter = LINE_GUTTER});
     _line->y = restingYOf(*_line);
 
     const int before = player().totalCoins;
@@ -72,12 +73,14 @@ void TotalCoins::countUp(int from, int to) {
         .delay(BOUNCE_DELAY)
         .by(Property::Y, scaled(BOUNCE_DEPTH))
         .yoyo(NB_BOUNCE_TURNS)
-        .onRepeat(*this, [this, shown = from, step = (to - from) / NB_BOUNCE_TURNS]() mutable { showCount(shown += step); })
+        .onRepeat(*this,
+                  [this, shown = from, step = (to - from) / NB_BOUNCE_TURNS]() mutable { showCount(shown += step); })
         .onComplete(*this, [this, to] { showCount(to); });
 }
 
 void TotalCoins::burstFrom(Node& target, Point offset) {
-    const auto emitter = add<KlnEmitter>(std::vector{themedArt("FXCoin", {.scale = 1.25})}, target, EmitterOptions{.offset = offset});
+    const auto emitter =
+        add<KlnEmitter>(std::vector{themedArt("FXCoin", {.scale = 1.25})}, target, EmitterOptions{.offset = offset});
     emitter->setProperties({.xVelocity = Range::around(scaled(3)),
                             .yVelocity = {scaled(-4), 0},
                             .angularVelocity = {},

@@ -33,11 +33,12 @@ void DorvAds::displayRewardedPopup() {
     const KlnRewardedObj& request = _rewardedObj.value();
     const std::string announcement = grant(request.rewardedType) + Locale::text(GREAT);
     saveProfile();
-    KlnCore::currentScreen->add<OkPopup>(Locale::text(REWARD_WATCHED), announcement, [this, callback = request.rewardedCB] {
-        cacheRewarded();
-        if (callback)
-            callback();
-    });
+    KlnCore::currentScreen->add<OkPopup>(Locale::text(REWARD_WATCHED), announcement,
+                                         [this, callback = request.rewardedCB] {
+                                             cacheRewarded();
+                                             if (callback)
+                                                 callback();
+                                         });
 }
 
 void DorvAds::displayRewardedCanceledPopup() {

@@ -28,8 +28,10 @@ void LocalNotifications::init(Owner& owner) {
     if (!notifier().isSupported())
         return;
     try {
-        notifier().received.connect(owner, [](const Notification& shown) { log::debug("Notification received: ", shown.title); });
-        notifier().selected.connect(owner, [](const Notification& shown) { log::debug("Notification selected: ", shown.title); });
+        notifier().received.connect(
+            owner, [](const Notification& shown) { log::debug("Notification received: ", shown.title); });
+        notifier().selected.connect(
+            owner, [](const Notification& shown) { log::debug("Notification selected: ", shown.title); });
         notifier().setUp({.channelId = CHANNEL, .channelName = CHANNEL, .showsWhileActive = false});
     } catch (const std::exception& error) {
         log::debug("Notifications did not start: ", error.what());

@@ -51,8 +51,8 @@ void repairCounts(Player& player) {
     keepWithin(player.latestNbLives, 0, Registry::MAX_NB_LIVES);
     for (const BoosterType type : BOOSTER_TYPES)
         keepWithin(player.nbBooster(type), Player::BOOSTER_LOCKED, MAX_COUNT);
-    for (int* count : {&player.totalCoins, &player.highestScore, &player.currentNbStars, &player.latestClaimedChestLevel,
-                       &player.nbTotalGames, &player.nbTotalGamesForRating})
+    for (int* count : {&player.totalCoins, &player.highestScore, &player.currentNbStars,
+                       &player.latestClaimedChestLevel, &player.nbTotalGames, &player.nbTotalGamesForRating})
         keepWithin(*count, 0, MAX_COUNT);
 }
 
@@ -64,7 +64,8 @@ void repairProfile(Player& player, int lastLevel) {
     repairDeck(player.selectedCombo);
     repairProgress(player, lastLevel);
     repairCounts(player);
-    for (double* stamp : {&player.latestUpdateOnLives, &player.latestUpdateOnDailyReward, &player.latestUpdateOnFreeChange})
+    for (double* stamp :
+         {&player.latestUpdateOnLives, &player.latestUpdateOnDailyReward, &player.latestUpdateOnFreeChange})
         if (!(std::abs(*stamp) < MAX_TIME_MS))
             *stamp = 0;
 }

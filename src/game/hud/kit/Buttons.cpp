@@ -62,11 +62,13 @@ ButtonPtr priceButton(std::string_view symbol, int price, double size, double co
     return button;
 }
 
-ButtonPtr toggleButton(std::string_view symbol, bool isOn, double scale, Owner& owner, std::function<void(bool)> onToggle) {
+ButtonPtr toggleButton(std::string_view symbol, bool isOn, double scale, Owner& owner,
+                       std::function<void(bool)> onToggle) {
     ButtonPtr button = makeButton(symbol, {.scale = scale});
     button->setSelected(isOn);
     // The look flips on the press, and a finger that slides off sends no click, so the setting follows the press too.
-    button->on(EventType::PointerDown, owner, [&toggle = *button, onToggle = std::move(onToggle)] { onToggle(toggle.selected()); });
+    button->on(EventType::PointerDown, owner,
+               [&toggle = *button, onToggle = std::move(onToggle)] { onToggle(toggle.selected()); });
     return button;
 }
 

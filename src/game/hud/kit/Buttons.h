@@ -23,6 +23,7 @@ ButtonPtr labelledButton(std::string_view symbol, const std::string& text, doubl
 ButtonPtr priceButton(std::string_view symbol, int price, double size, double coinScale = 1);
 
 /// `onToggle` is told the state that the button shows after each press.
-ButtonPtr toggleButton(std::string_view symbol, bool isOn, double scale, Owner& owner, std::function<void(bool)> onToggle);
+ButtonPtr toggleButton(std::string_view symbol, bool isOn, double scale, Owner& owner,
+                       std::function<void(bool)> onToggle);
 
 } // namespace game

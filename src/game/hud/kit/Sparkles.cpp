@@ -18,13 +18,15 @@ std::shared_ptr<KlnEmitter> makeEmitter(BitmapPtr picture, Node& target, const R
 } // namespace
 
 std::shared_ptr<KlnEmitter> makeSparkles(BitmapPtr picture, Node& target, const Rect& area) {
-    return makeEmitter(std::move(picture), target, area,
-                       {.xVelocity = Range::around(scaled(0.5)), .yVelocity = {scaled(-3), scaled(-2)}, .lifeTime = {15, 25}});
+    return makeEmitter(
+        std::move(picture), target, area,
+        {.xVelocity = Range::around(scaled(0.5)), .yVelocity = {scaled(-3), scaled(-2)}, .lifeTime = {15, 25}});
 }
 
 std::shared_ptr<KlnEmitter> makeBurst(BitmapPtr picture, Node& target, const Rect& area, int nbParticles) {
     const Range velocity = Range::around(scaled(3));
-    auto emitter = makeEmitter(std::move(picture), target, area, {.xVelocity = velocity, .yVelocity = velocity, .lifeTime = {15, 30}});
+    auto emitter = makeEmitter(std::move(picture), target, area,
+                               {.xVelocity = velocity, .yVelocity = velocity, .lifeTime = {15, 30}});
     emitter->setBurst(nbParticles);
     return emitter;
 }

@@ -16,7 +16,8 @@ TextOptions TextStyle::options() const {
     return {.font = Skin::theme().font,
             .size = size,
             .color = color.value_or(Skin::theme().fColor),
-            .bold = bold,
+            // The pixel face is a hairline otherwise.
+            .bold = bold || Skin::theme().isPixelArt,
             .width = static_cast<int>(std::lround(scaled(width))),
             .height = static_cast<int>(std::lround(scaled(height))),
             .hAlign = hAlign,

@@ -17,7 +17,8 @@ struct DialogOptions {
     bool addBlueBanner = true;
 };
 
-/// The base of the game's dialogs: a themed panel, with a banner behind its title and, if asked, the coin counter above.
+/// The base of the game's dialogs: a themed panel, with a banner behind its title and, if asked, the coin counter
+/// above.
 class DorvPopup : public KlnPopup {
 public:
     explicit DorvPopup(std::string_view panel, const DialogOptions& options = {});
@@ -34,7 +35,8 @@ public:
     void addTotalCoins();
 
 protected:
-    /// Runs once, on arrival on the stage, and brings the banner and the counter to the front. An override calls this first.
+    /// Runs once, on arrival on the stage, and brings the banner and the counter to the front. An override calls this
+    /// first.
     virtual void onAdded();
 
     /// Null without a banner.

@@ -7,7 +7,8 @@ namespace game {
 OkPopup::OkPopup(std::string title, std::string content, std::function<void()> okCB) : DorvPopup("PopupGraph") {
     addTitle(std::move(title));
     addContent(std::move(content), {.size = 24, .height = 155});
-    addButton(labelledButton("BtnBigGreen", Locale::text(OK), 32), std::move(okCB), BOTTOM_CENTER, {.closePopup = true});
+    addButton(labelledButton("BtnBigGreen", Locale::text(OK), 32), std::move(okCB), BOTTOM_CENTER,
+              {.closePopup = true});
 }
 
 } // namespace game
