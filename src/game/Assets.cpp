@@ -8,12 +8,6 @@
 namespace game {
 namespace {
 
-constexpr std::array<std::pair<const char*, const char*>, 3> FONT_FILES = {{
-    {Assets::Station, "fonts/dosis"},
-    {Assets::Monof, "fonts/quicksand"},
-    {Assets::PixelFont, "fonts/pixel"},
-}};
-
 constexpr std::array SOUND_NAMES = {"sndUIBtnClick", "sndUIBtnClickSoft", "sndUIBack", "sndUIReturnHome", "sndCombo4",
                                     "sndSuperCombo", "sndCoinsLong",      "sndTile0",  "sndTile0b",       "sndTile0c",
                                     "sndTile1",      "sndTile1b",         "sndTile1c", "sndTile2",        "sndTile2b",
@@ -29,8 +23,10 @@ std::string fileOfSound(const std::string& name) {
 
 void Assets::init() {
     const FileSet& files = runtime().assets();
-    for (const auto& [name, file] : FONT_FILES)
-        runtime().fonts().registerFont(name, files.read(file));
+    FontLibrary& fonts = runtime().fonts();
+    fonts.registerFont(Station, files.read("fonts/dosis"));
+    fonts.registerFont(Monof, files.read("fonts/quicksand"));
+    fonts.registerFont(PixelFont, files.read("fonts/pixel"), /*isAlwaysBold=*/true);
     for (const char* name : SOUND_NAMES)
         sfxGroup().addSound(name, files.read(fileOfSound(name)));
 }

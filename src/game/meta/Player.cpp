@@ -77,4 +77,16 @@ void Player::setLevelState(int level, int state) {
         found->second = state;
 }
 
+void Player::raiseStars(int level, int nbStars) {
+    setLevelState(level, std::max(levelState(level), nbStars));
+}
+
+void Player::recordWin(int level, int nbStars) {
+    raiseStars(level, nbStars);
+    if (!levelStates.contains(levelKey(level + 1)))
+        return;
+    raiseStars(level + 1, LEVEL_OPEN);
+    lastUnlockedLevel = std::max(lastUnlockedLevel, level + 1);
+}
+
 } // namespace game

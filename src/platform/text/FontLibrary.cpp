@@ -18,13 +18,15 @@ bool showsNothingOf(const Font& font, std::u32string_view text) {
 
 } // namespace
 
-void FontLibrary::registerFont(const std::string& name, std::string_view file) {
-    _registered[name] = file;
+void FontLibrary::registerFont(const std::string& name, std::string_view file, bool isAlwaysBold) {
+    _registered[name] = {file, isAlwaysBold};
 }
 
 std::shared_ptr<const Font> FontLibrary::fontFor(const FontStyle& style, std::u32string_view text) {
     if (const auto registered = _registered.find(style.name); registered != _registered.end()) {
-        auto font = open(registered->second, style);
+        FontStyle weighted = style;
+        weighted.isBold = style.isBold || registered->second.isAlwaysBold;
+        auto font = open(registered->second.file, weighted);
         if (!showsNothingOf(*font, text))
             return font;
     }
@@ -53,7 +55,7 @@ std::string_view FontLibrary::deviceFile(const std::string& name) {
     }
     if (_registered.empty())
         throw std::runtime_error("No font is available for \"" + name + "\"");
-    return _registered.begin()->second;
+    return _registered.begin()->second.file;
 }
 
 } // namespace platform

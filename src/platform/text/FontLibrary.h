@@ -10,8 +10,8 @@ namespace platform {
 /// The fonts that ship with the program, backed by those of the device. Recently used sizes stay open.
 class FontLibrary {
 public:
-    /// The file's bytes must outlive the library.
-    void registerFont(const std::string& name, std::string_view file);
+    /// The file's bytes must outlive the library. `isAlwaysBold` is for a face too thin to read as it is.
+    void registerFont(const std::string& name, std::string_view file, bool isAlwaysBold = false);
     bool isRegistered(const std::string& name) const { return _registered.contains(name); }
 
     /// The registered font of the style's name, unless there is none or it can show nothing of the text: then the
@@ -19,6 +19,11 @@ public:
     std::shared_ptr<const Font> fontFor(const FontStyle& style, std::u32string_view text);
 
 private:
+    struct RegisteredFont {
+        std::string_view file;
+        bool isAlwaysBold;
+    };
+
     struct OpenFont {
         const char* file;
         FontStyle style;
@@ -28,7 +33,7 @@ private:
     std::shared_ptr<const Font> open(std::string_view file, const FontStyle& style);
     std::string_view deviceFile(const std::string& name);
 
-    std::map<std::string, std::string_view> _registered;
+    std::map<std::string, RegisteredFont> _registered;
     std::map<std::string, std::string> _deviceFilesByPath;
     /// Most recently used first.
     std::list<OpenFont> _open;

@@ -16,8 +16,7 @@ TextOptions TextStyle::options() const {
     return {.font = Skin::theme().font,
             .size = size,
             .color = color.value_or(Skin::theme().fColor),
-            // The pixel face is a hairline otherwise.
-            .bold = bold || Skin::theme().isPixelArt,
+            .bold = bold,
             .width = static_cast<int>(std::lround(scaled(width))),
             .height = static_cast<int>(std::lround(scaled(height))),
             .hAlign = hAlign,

@@ -1,0 +1,34 @@
+#include "game/screens/Routes.h"
+
+#include "game/Registry.h"
+#include "game/WorldBackground.h"
+#include "game/hud/Lives.h"
+#include "game/screens/DorvScreen.h"
+
+// Until the map and the result screens exist, every way out leads to the furthest open level.
+namespace game {
+
+void goToLevel(int /*iLevel*/) {
+    goTo<DorvScreen>();
+}
+
+void goToWorld() {
+    updateWorldBackground();
+    goToLevel(player().lastUnlockedLevel);
+}
+
+void goToLevelResult(const LevelOutcome& outcome) {
+    if (outcome.isMissionSuccess) {
+        player().recordWin(outcome.iLevel, outcome.nbStars);
+        saveProfile();
+    } else {
+        Lives::loseLife();
+    }
+    goToWorld();
+}
+
+void goToGameResult(int /*score*/, GameType /*gameType*/) {
+    goToWorld();
+}
+
+} // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/Game.h"
+
+/// The ways out of a play screen. Going through them keeps a screen from including those that it leads to.
+namespace game {
+
+/// What a score-attack game or a level is limited in.
+enum class GameType { Moves, Chrono };
+
+struct LevelOutcome {
+    int score = 0;
+    bool isMissionSuccess = false;
+    int iLevel = 0;
+    /// False when it was the time that ran out.
+    bool isOutOfMoves = true;
+    int nbStars = 0;
+    /// The level's saved stars before this game.
+    int previousNbStars = 0;
+};
+
+/// Starts a level of the table, on its briefing.
+void goToLevel(int iLevel);
+void goToWorld();
+/// This is where a win unlocks the next level and a failure costs a life.
+void goToLevelResult(const LevelOutcome& outcome);
+void goToGameResult(int score, GameType gameType);
+
+} // namespace game
