@@ -1,0 +1,39 @@
+#include "harness/Screens.h"
+
+#include "game/Registry.h"
+#include "game/screens/Routes.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace harness {
+
+using namespace game;
+
+namespace {
+
+using Opener = std::function<void()>;
+
+int toLevel(const std::string& argument) {
+    int level = -1;
+    const char* end = argument.data() + argument.size();
+    if (std::from_chars(argument.data(), end, level).ptr != end || level < 0 || level > Registry::nbLevels)
+        throw std::invalid_argument("There is no level \"" + argument + "\"");
+    return level;
+}
+
+/// Each checks its argument and gives what opens the screen.
+const std::map<std::string, Opener (*)(const std::string&)> SCREENS = {
+    {"LevelScreen", [](const std::string& argument) -> Opener { return [level = toLevel(argument)] { goToLevel(level); }; }},
+};
+
+} // namespace
+
+Opener screenOpener(const std::string& className, const std::string& argument) {
+    const auto found = SCREENS.find(className);
+    if (found == SCREENS.end())
+        throw std::invalid_argument("There is no screen \"" + className + "\"");
+    return found->second(argument);
+}
+
+} // namespace harness

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace harness {
+
+/// What switches to the screen of that class, given its one argument or none. Throws std::invalid_argument for an
+/// unknown class or an argument that it cannot take.
+std::function<void()> screenOpener(const std::string& className, const std::string& argument = "");
+
+} // namespace harness
