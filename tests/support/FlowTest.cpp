@@ -24,21 +24,24 @@ void FlowTest::open(const std::string& className, const std::string& argument) {
 void FlowTest::waitUntil(const std::function<bool()>& condition, double maxSeconds) {
     for (int nbFrames = 0; !condition(); ++nbFrames) {
         if (nbFrames > maxSeconds * platform::FRAMES_PER_SECOND)
-            throw std::runtime_error("Still waiting on " + screenName() + ", which shows " + testing::PrintToString(visibleTexts()));
+            throw std::runtime_error("Still waiting on " + screenName() + ", which shows " +
+                                     testing::PrintToString(visibleTexts()));
         app->runtime().step();
     }
 }
 
 std::vector<ButtonSighting> FlowTest::buttons(const std::string& labelOrArt) {
     auto found = reachableButtons();
-    std::erase_if(found, [&](const ButtonSighting& button) { return button.label != labelOrArt && button.art != labelOrArt; });
+    std::erase_if(found,
+                  [&](const ButtonSighting& button) { return button.label != labelOrArt && button.art != labelOrArt; });
     return found;
 }
 
 void FlowTest::tapButton(const std::string& labelOrArt, std::size_t index) {
     const auto found = buttons(labelOrArt);
     if (index >= found.size())
-        throw std::runtime_error("No button \"" + labelOrArt + "\" can be reached among " + testing::PrintToString(visibleTexts()));
+        throw std::runtime_error("No button \"" + labelOrArt + "\" can be reached among " +
+                                 testing::PrintToString(visibleTexts()));
     tap(found[index].position);
 }
 

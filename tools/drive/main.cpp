@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     std::string ads = "on";
     bool isVerbose = false;
 
-    CLI::App app("Runs the game without a window, on a virtual clock, by commands read from standard input.", "grellapop-drive");
+    CLI::App app("Runs the game without a window, on a virtual clock, by commands read from standard input.",
+                 "grellapop-drive");
     app.add_option("--data-dir", dataFolder, "Where progress is saved")->required();
     app.add_option("--size", size, "The stage's size in pixels")->capture_default_str();
     app.add_option("--seed", options.seed, "The seed of every random draw")->capture_default_str();

@@ -147,7 +147,10 @@ const std::map<std::string, Action (*)(Words&)> COMMANDS = {
     {"set", readSet},
     {"open", readOpen},
     {"shot", readShot},
-    {"state", [](Words&) -> Action { return [](HeadlessGame& game, Json& answer) { answer.update(reportState(game.recorders())); }; }},
+    {"state",
+     [](Words&) -> Action {
+         return [](HeadlessGame& game, Json& answer) { answer.update(reportState(game.recorders())); };
+     }},
 };
 
 Json execute(HeadlessGame& game, const std::string& line) {

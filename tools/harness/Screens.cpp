@@ -24,7 +24,8 @@ int toLevel(const std::string& argument) {
 
 /// Each checks its argument and gives what opens the screen.
 const std::map<std::string, Opener (*)(const std::string&)> SCREENS = {
-    {"LevelScreen", [](const std::string& argument) -> Opener { return [level = toLevel(argument)] { goToLevel(level); }; }},
+    {"LevelScreen",
+     [](const std::string& argument) -> Opener { return [level = toLevel(argument)] { goToLevel(level); }; }},
 };
 
 } // namespace

@@ -25,11 +25,17 @@ Json describeAd() {
 }
 
 Json describeButton(const ButtonSighting& button) {
-    return {{"art", button.art}, {"label", button.label}, {"x", std::lround(button.position.x)}, {"y", std::lround(button.position.y)}};
+    return {{"art", button.art},
+            {"label", button.label},
+            {"x", std::lround(button.position.x)},
+            {"y", std::lround(button.position.y)}};
 }
 
 Json describeNotification(const Notification& notification) {
-    return {{"id", notification.id}, {"title", notification.title}, {"body", notification.body}, {"delay", notification.delaySeconds}};
+    return {{"id", notification.id},
+            {"title", notification.title},
+            {"body", notification.body},
+            {"delay", notification.delaySeconds}};
 }
 
 Json describeEvent(const LoggedEvent& event) {

@@ -67,9 +67,11 @@ std::optional<Point> pointThatReaches(const Container& target, int reach) {
     std::optional<Point> best;
     for (int row = -reach; row <= reach; ++row) {
         for (int column = -reach; column <= reach; ++column) {
-            const Point point{std::round(bounds.center().x + column * pitch.x), std::round(bounds.center().y + row * pitch.y)};
+            const Point point{std::round(bounds.center().x + column * pitch.x),
+                              std::round(bounds.center().y + row * pitch.y)};
             const bool isNearer = !best || (point - bounds.center()).length() < (*best - bounds.center()).length();
-            if (isNearer && Rect::fromSize(runtime().stage().size()).contains(point) && &runtime().pointer().targetAt(point) == &target)
+            if (isNearer && Rect::fromSize(runtime().stage().size()).contains(point) &&
+                &runtime().pointer().targetAt(point) == &target)
                 best = point;
         }
     }
