@@ -1,0 +1,76 @@
+#include "game/hud/popups/briefing/MissionFaces.h"
+
+#include "game/hud/kit/Objectives.h"
+#include "game/hud/kit/Pictures.h"
+
+namespace game {
+namespace {
+
+constexpr TextStyle LINE = {.size = 28, .width = 340, .height = 46};
+/// The objective is the HUD's, this much larger. It is drawn afresh at that size, to stay sharp.
+constexpr double ENLARGEMENT = 1.25;
+constexpr double HUD_TEXT_SIZE = 20;
+constexpr double HUD_ICON_SCALE = 1.1;
+constexpr double COLLECT_GUTTER = 4;
+
+// Tops, in the content area.
+constexpr int HEADING_Y = -44;
+constexpr int COLLECT_LIST_Y = 12;
+constexpr int SENTENCE_Y = -14;
+constexpr int LIMIT_Y = 67;
+constexpr int PATTERN_HEADING_Y = -49;
+constexpr int PATTERN_LIMIT_Y = 107;
+constexpr int LESSON_Y = -40;
+constexpr int BOOSTER_NAME_Y = 7;
+constexpr int BOOSTER_Y = 70;
+
+constexpr TextStyle SENTENCE = {.size = HUD_TEXT_SIZE * ENLARGEMENT, .width = 340, .height = 80};
+constexpr TextStyle LESSON = {.size = 28, .width = 340, .height = 180};
+
+std::string limitOf(const MissionVO& mission) {
+    return Locale::text(MISS_IN) + (mission.chrono != 0 ? std::to_string(mission.chrono) + Locale::text(MISS_SECONDS)
+                                                        : std::to_string(mission.moves) + Locale::text(MISS_MOVES));
+}
+
+std::shared_ptr<KlnString> makeCollectList(const MissionVO& mission, double scale) {
+    std::vector<KlnString::Element> elements;
+    for (std::size_t i = 0; i < mission.collectType.size(); ++i) {
+        elements.emplace_back(makeText(" " + std::to_string(mission.collectQty[i]), {.size = HUD_TEXT_SIZE * scale}));
+        elements.emplace_back(objectiveArt(mission.collectType[i], HUD_ICON_SCALE * scale));
+    }
+    return std::make_shared<KlnString>(std::move(elements), StripOptions{.gutter = COLLECT_GUTTER});
+}
+
+void addCollectList(DorvPopup& popup, const MissionVO& mission) {
+    auto list = makeCollectList(mission, ENLARGEMENT);
+    if (const double room = scaled(LINE.width); list->width() > room)
+        list = makeCollectList(mission, ENLARGEMENT * room / list->width());
+    popup.addDisplayObject(list, {.y = COLLECT_LIST_Y});
+}
+
+} // namespace
+
+void addObjectiveFace(DorvPopup& popup, const MissionVO& mission) {
+    const std::string sentence = objectiveSentence(mission);
+    const bool isPattern = mission.missionType == MissionType::HasPattern;
+    if (isPattern) {
+        popup.addContent(sentence, LINE, PATTERN_HEADING_Y);
+    } else if (mission.missionType == MissionType::Collect) {
+        popup.addContent(sentence, LINE, HEADING_Y);
+        addCollectList(popup, mission);
+    } else {
+        popup.addContent(sentence, SENTENCE, SENTENCE_Y);
+    }
+    popup.addContent(limitOf(mission), LINE, isPattern ? PATTERN_LIMIT_Y : LIMIT_Y);
+}
+
+void addTextFace(DorvPopup& popup, const MissionVO& mission) {
+    if (mission.lesson.kind != Lesson::Kind::Booster) {
+        popup.addContent(mission.tutorial, LESSON, LESSON_Y);
+        return;
+    }
+    popup.addContent(mission.tutorial, LINE, BOOSTER_NAME_Y);
+    popup.addImage(themedArt("PackBooster" + nameOf(mission.lesson.booster) + "0"), {.y = BOOSTER_Y});
+}
+
+} // namespace game
