@@ -5,6 +5,10 @@
 
 #include <array>
 
+namespace platform {
+class Picture;
+}
+
 namespace game {
 
 /// What a theme decides besides its art. Lengths are reference units.
@@ -34,6 +38,9 @@ public:
                                                                   "Theme4", "Theme6", "Theme3"};
 
     Skin() = delete;
+
+    /// Room for a full-screen background. No theme has one.
+    static inline std::shared_ptr<Picture> fullBG;
 
     /// Applies to what is built from now on; nothing on screen is redrawn.
     static void select(int listPosition) { _i = skinOrder.at(listPosition); }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/Skin.h"
+
+// The pictures that have a colour-blind twin. Each follows the theme and the profile as they are now.
+namespace game {
+
+/// `type` is a colour, or GREY.
+BitmapPtr tileArt(int type, Look look = Look::Up);
+BitmapPtr flashArt(int color);
+/// The pattern mark and, smaller, the particle of a bursting tile.
+BitmapPtr tileFxArt(int type, double scale = 1);
+BitmapPtr screwsArt(int nbScrews);
+
+} // namespace game
