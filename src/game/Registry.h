@@ -98,7 +98,7 @@ public:
     static constexpr int REQ_NB_GAMES_FOR_RATING = 1;
     static constexpr int REQ_TOTAL_GAMES_FOR_RATING = 1;
     static constexpr int GAME_MODE_NB_MOVES = 30;
-    static constexpr std::string_view GAME_MODE_NB_SECONDS = "30.0";
+    static constexpr int GAME_MODE_NB_SECONDS = 30;
 
     // The kinds of reminder.
     static constexpr std::string_view NOTIFICATION_48 = "NOTIFICATION_48";

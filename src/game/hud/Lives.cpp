@@ -3,7 +3,6 @@
 #include "game/Locale.h"
 #include "game/Registry.h"
 #include "game/Skin.h"
-#include "kiln/core/Disposal.h"
 #include "kiln/core/KlnCore.h"
 #include "kiln/utils/KlnU.h"
 #include "platform/Runtime.h"
@@ -127,10 +126,9 @@ void Lives::reportCount() const {
 }
 
 void Lives::dispose() {
-    cancelCallbacks();
     _timer.stop();
     _hearts.clear();
-    discardChildren(*this);
+    Widget::dispose();
 }
 
 } // namespace game

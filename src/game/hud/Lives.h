@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/hud/kit/Texts.h"
+#include "game/hud/kit/Widget.h"
 #include "kiln/core/KlnClip.h"
 #include "platform/time/Timer.h"
 
@@ -8,7 +9,7 @@ namespace game {
 
 /// The rules of the lives, and a row of hearts with the countdown to the next one. Lives come back only through a row:
 /// when it is built, when the game returns to the foreground and when its countdown ends, whether it is shown or not.
-class Lives : public Container, public IDisposable {
+class Lives : public Widget {
 public:
     static void loseLife();
     /// For the flat price, which the caller has checked that the player can pay.

@@ -32,9 +32,8 @@ double restingYOf(const Node& line) {
 } // namespace
 
 TotalCoins::TotalCoins(int gainedCoins)
-    : _gainedCoins(gainedCoins), _footprint(addPicture(*this, "LevelBannerBlack")), _count(makeText("", LINE_STYLE)) {
+    : _gainedCoins(gainedCoins), _footprint(addFootprint(*this, "LevelBannerBlack")), _count(makeText("", LINE_STYLE)) {
     setInteractive(false);
-    _footprint->isVisible = false;
     _line = add<KlnString>(
         std::vector<KlnString::Element>{makeText(Locale::text(TOTAL_COINS), LINE_STYLE), _count, themedArt("Coin")},
         StripOptions{.gutter = LINE_GUTTER});
@@ -94,11 +93,6 @@ void TotalCoins::burstFrom(Node& target, Point offset) {
     emitter->particleDeadCB = [this](KlnParticle& coin) {
         tween(coin, HOMING_SECONDS).moveTo(centerOfElement(COUNT_ELEMENT)).onComplete(coin, [&coin] { discard(coin); });
     };
-}
-
-void TotalCoins::dispose() {
-    cancelCallbacks();
-    discardChildren(*this);
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/hud/kit/Texts.h"
+#include "game/hud/kit/Widget.h"
 #include "kiln/fx/KlnEmitter.h"
 
 namespace game {
@@ -17,7 +18,7 @@ struct CoinEffect {
 };
 
 /// The coin counter, centred on a banner's width.
-class TotalCoins : public Container, public IDisposable {
+class TotalCoins : public Widget {
 public:
     /// Credits the gain to the profile at once, and counts it up shortly afterwards.
     explicit TotalCoins(int gainedCoins = 0);
@@ -28,8 +29,6 @@ public:
 
     KlnString& totalCoins() const { return *_line; }
     KlnText& txtTotalCoins() const { return *_count; }
-
-    void dispose() override;
 
 private:
     void countUp(int from, int to);

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "game/Game.h"
+#include "game/meta/GameType.h"
 
 /// The ways out of a play screen. Going through them keeps a screen from including those that it leads to.
 namespace game {
-
-/// What a score-attack game or a level is limited in.
-enum class GameType { Moves, Chrono };
 
 struct LevelOutcome {
     int score = 0;

@@ -9,6 +9,8 @@ namespace kiln {
 namespace {
 
 constexpr double NB_STEPS = 1000;
+/// In steps: 0.6 - 0.2 comes out a hair below 0.4, and must not be cut to 0.399.
+constexpr double ROUNDING_SLACK = 1e-6;
 
 std::shared_ptr<Picture> pictureAt(BitmapPtr pixels, int x, int y) {
     auto picture = std::make_shared<Picture>(std::move(pixels));
@@ -45,7 +47,7 @@ void KlnBar::addFront(BitmapPtr barFrontBmpd, int xOffset, int yOffset) {
 }
 
 void KlnBar::setProgress(double progress) {
-    _progress = progress > 0 ? std::min(std::trunc(progress * NB_STEPS) / NB_STEPS, 1.0) : 0;
+    _progress = progress > 0 ? std::min(std::trunc(progress * NB_STEPS + ROUNDING_SLACK) / NB_STEPS, 1.0) : 0;
     showPieces(_progress > 0);
     if (_progress > 0)
         setFillWidth(std::max(0.0, _options.fullBarSize * _progress - _barEnd->width() - _barStart->width()));

@@ -13,6 +13,7 @@ constexpr double SHADE_LIFT = 2;
 /// A button's face stands on a base, so its middle lies this much above the middle of the picture.
 constexpr double FACE_LIFT = 3;
 constexpr double SIDE_MARGIN = 5;
+constexpr double VIDEO_ICON_WIDTH = 43;
 /// Room for one line of any of the fonts, and not for two.
 constexpr double LINE_ROOM = 1.6;
 
@@ -47,6 +48,12 @@ void addLabel(KlnButton& button, const std::string& text, double size, double in
 ButtonPtr labelledButton(std::string_view symbol, const std::string& text, double size, const ButtonStyle& style) {
     ButtonPtr button = makeButton(symbol, style);
     addLabel(*button, text, size);
+    return button;
+}
+
+ButtonPtr videoButton(const std::string& text, double size) {
+    ButtonPtr button = makeButton("BtnRewardedAd");
+    addLabel(*button, text, size, VIDEO_ICON_WIDTH);
     return button;
 }
 

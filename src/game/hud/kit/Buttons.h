@@ -19,6 +19,9 @@ ButtonPtr makeButton(std::string_view symbol, const ButtonStyle& style = {});
 void addLabel(KlnButton& button, const std::string& text, double size, double indent = 0);
 ButtonPtr labelledButton(std::string_view symbol, const std::string& text, double size, const ButtonStyle& style = {});
 
+/// The button that starts a rewarded video, labelled right of its icon.
+ButtonPtr videoButton(const std::string& text, double size);
+
 /// A gold button that shows a price and a coin.
 ButtonPtr priceButton(std::string_view symbol, int price, double size, double coinScale = 1);
 

@@ -9,12 +9,23 @@ std::shared_ptr<Picture> addPicture(Container& parent, std::string_view symbol, 
     return picture;
 }
 
+std::shared_ptr<Picture> addFootprint(Container& parent, std::string_view symbol) {
+    auto footprint = addPicture(parent, symbol);
+    footprint->isVisible = false;
+    return footprint;
+}
+
 void centerOn(Node& node, Point center) {
     node.setPosition(node.position() + center - node.bounds().center());
 }
 
 void centerOnX(Node& node, double centerX) {
     centerOn(node, {centerX, node.bounds().center().y});
+}
+
+double spreadX(int index, int count, double pieceWidth, double room) {
+    const double gap = (room - count * pieceWidth) / (count + 1);
+    return gap + (pieceWidth + gap) * index;
 }
 
 } // namespace game

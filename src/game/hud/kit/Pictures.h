@@ -10,9 +10,15 @@ namespace game {
 std::shared_ptr<Picture> addPicture(Container& parent, std::string_view symbol, Point position = {},
                                     const RasterOptions& options = {});
 
+/// A hidden picture, which only gives its parent bounds to be laid out by.
+std::shared_ptr<Picture> addFootprint(Container& parent, std::string_view symbol);
+
 /// Moves a node so that the middle of its bounds lies at that place of its parent, in pixels.
 void centerOn(Node& node, Point center);
 void centerOnX(Node& node, double centerX);
+
+/// The left edge of one of `count` equal pieces that are spread over `room`, with equal gaps between and beside them.
+double spreadX(int index, int count, double pieceWidth, double room);
 
 /// Pixels to reference units.
 inline double inUnits(double pixels) {

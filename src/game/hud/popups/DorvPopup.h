@@ -17,6 +17,9 @@ struct DialogOptions {
     bool addBlueBanner = true;
 };
 
+/// For the dialogs that sell something, on the medium panel.
+constexpr DialogOptions SHOP_DIALOG = {.heightTitleZone = 56, .marginV = 50};
+
 /// The base of the game's dialogs: a themed panel, with a banner behind its title and, if asked, the coin counter
 /// above.
 class DorvPopup : public KlnPopup {

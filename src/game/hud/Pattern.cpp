@@ -1,0 +1,88 @@
+#include "game/hud/Pattern.h"
+
+#include "game/Assets.h"
+#include "game/Registry.h"
+#include "game/hud/kit/Pictures.h"
+#include "kiln/text/TextRendering.h"
+#include "platform/time/Tween.h"
+
+#include <cmath>
+
+namespace game {
+namespace {
+
+constexpr double CELL_GAP = 1;
+constexpr double MARK_SECONDS = 0.25;
+constexpr double MARK_SCALE = 1.25;
+constexpr double GLARE = 0.25 * 255;
+constexpr ColorTransform LIT = {.redOffset = GLARE, .greenOffset = GLARE, .blueOffset = GLARE};
+
+} // namespace
+
+Pattern::Pattern(CodeGrid pattern) : _pattern(std::move(pattern)), _cells(addCells(*this, 1)) {}
+
+void Pattern::check(int col, int row, bool playSound, Node* refTile) {
+    MiniCell& cell = _cells.at(col).at(row);
+    if (!cell.isChecked) {
+        cell.isChecked = true;
+        const Point growth = cell.picture->localBounds().center() * (MARK_SCALE - 1);
+        tween(*cell.picture, MARK_SECONDS).colorTo(LIT).scaleTo(MARK_SCALE).moveTo(cell.home - growth);
+        if (playSound)
+            game::playSound("sndGSStar");
+    }
+    releaseTile(cell);
+    if (refTile) {
+        cell.tile.emplace(*refTile);
+        refTile->colorTransform = LIT;
+    }
+}
+
+void Pattern::uncheck(int col, int row) {
+    MiniCell& cell = _cells.at(col).at(row);
+    cell.isChecked = false;
+    stopTweens(*cell.picture);
+    cell.picture->colorTransform = {};
+    cell.picture->setScale(1);
+    cell.picture->setPosition(cell.home);
+    releaseTile(cell);
+}
+
+BitmapPtr Pattern::getBmp(double scale) const {
+    Container miniature;
+    addCells(miniature, scale);
+    Bitmap picture = blankBitmap(miniature.width(), miniature.height());
+    miniature.drawInto(picture);
+    return share(std::move(picture));
+}
+
+Pattern::MiniCells Pattern::addCells(Container& parent, double scale) const {
+    const char* symbol = player().isColorBlind ? "MiniTileDalto" : "MiniTile";
+    const double gap = std::max(std::round(scaled(CELL_GAP * scale)), 1.0);
+    MiniCells cells(_pattern.size());
+    for (int col = 0; col < std::ssize(_pattern); ++col) {
+        for (int row = 0; row < std::ssize(_pattern[col]); ++row) {
+            const auto picture =
+                parent.add<Picture>(KlnSwf::getBmpAtFrame(symbol, _pattern[col][row] + 1, {.scale = scale}));
+            picture->name = "cell" + std::to_string(col) + "_" + std::to_string(row);
+            picture->setPosition({col * (picture->width() + gap), row * (picture->height() + gap)});
+            cells[col].push_back({.picture = picture, .home = picture->position()});
+        }
+    }
+    return cells;
+}
+
+void Pattern::releaseTile(MiniCell& cell) {
+    Node* tile = cell.litTile();
+    cell.tile.reset();
+    // It may have fallen onto another matched cell.
+    if (tile && !isLit(*tile))
+        tile->colorTransform = {};
+}
+
+bool Pattern::isLit(const Node& tile) const {
+    return std::ranges::any_of(_cells, [&](const auto& column) {
+        return std::ranges::any_of(column, [&](const MiniCell& cell) { return cell.litTile() == &tile; });
+    });
+}
+
+} // namespace game

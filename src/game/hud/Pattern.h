@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/hud/kit/Widget.h"
+#include "game/meta/CodeGrid.h"
+#include "platform/scene/Picture.h"
+
+namespace game {
+
+/// A miniature of the colours to reproduce. A matched cell lights up, and so does the board's tile on it.
+class Pattern : public Widget {
+public:
+    explicit Pattern(CodeGrid pattern);
+
+    /// Marks a cell, with a sound if it was not marked yet, and brightens the tile that now stands on it, which is held
+    /// weakly.
+    void check(int col, int row, bool playSound = true, Node* refTile = nullptr);
+    void uncheck(int col, int row);
+    bool isChecked(int col, int row) const { return _cells.at(col).at(row).isChecked; }
+
+    /// The unmarked miniature, drawn sharp at that scale.
+    BitmapPtr getBmp(double scale = 1) const;
+
+private:
+    struct MiniCell {
+        std::shared_ptr<Picture> picture;
+        Point home;
+        bool isChecked = false;
+        std::optional<OwnerRef> tile;
+
+        Node* litTile() const { return tile ? static_cast<Node*>(tile->get()) : nullptr; }
+    };
+    using MiniCells = std::vector<std::vector<MiniCell>>;
+
+    MiniCells addCells(Container& parent, double scale) const;
+    void releaseTile(MiniCell& cell);
+    bool isLit(const Node& tile) const;
+
+    CodeGrid _pattern;
+    MiniCells _cells;
+};
+
+} // namespace game
