@@ -8,7 +8,7 @@ namespace {
 
 using Kind = Lesson::Kind;
 using Demonstration = Lesson::Demonstration;
-using TargetsByNumber = std::map<int, std::vector<Lesson::Target>>;
+using TargetsByNumber = std::map<int, CellList>;
 
 /// The texts that stand for more than their words.
 constexpr std::pair<TextKey, Lesson> LESSONS_BY_TEXT[] = {
@@ -34,8 +34,8 @@ const TargetsByNumber FORCED_TARGETS = {
 };
 const TargetsByNumber BOOSTER_TARGETS = {{0, {{2, 2}}}, {1, {{3, 1}}}, {2, {{3, 1}}}};
 
-std::vector<Lesson::Target> targetsIn(const TargetsByNumber& table, int number) {
-    return table.contains(number) ? table.at(number) : std::vector<Lesson::Target>();
+CellList targetsIn(const TargetsByNumber& table, int number) {
+    return table.contains(number) ? table.at(number) : CellList();
 }
 
 int numberAtEndOf(std::string_view text) {
@@ -61,7 +61,7 @@ Lesson Lesson::read(std::string_view tutorial, int language) {
     return {.kind = Kind::Text, .number = number};
 }
 
-std::vector<Lesson::Target> Lesson::targets() const {
+CellList Lesson::targets() const {
     switch (kind) {
     case Kind::ComboUnlocked:
         return targetsIn(COMBO_TARGETS, number);

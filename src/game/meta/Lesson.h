@@ -2,8 +2,7 @@
 
 #include "game/Locale.h"
 #include "game/meta/BoosterType.h"
-
-#include <vector>
+#include "game/tilemap/rules/Grid.h"
 
 namespace game {
 
@@ -25,10 +24,6 @@ struct Lesson {
         Text
     };
     enum class Demonstration { First, AnyCombo, Lock, Screw, Combo };
-    struct Target {
-        int col;
-        int row;
-    };
 
     /// The tutorial text of a level that teaches nothing.
     static constexpr const char* NO_TUTORIAL = "0";
@@ -38,7 +33,7 @@ struct Lesson {
 
     /// The cells that the lesson has the player tap: three for a move, one for a booster. There are none for the other
     /// kinds, nor for a number that has no lesson.
-    std::vector<Target> targets() const;
+    CellList targets() const;
 
     Kind kind = Kind::None;
     /// What follows the text's last "_", whatever the kind; 0 when that is no number.

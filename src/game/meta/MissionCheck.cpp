@@ -1,18 +1,12 @@
 #include "game/meta/MissionCheck.h"
 
 #include "game/meta/ColumnError.h"
+#include "game/tilemap/rules/Alignments.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace game {
 namespace {
-
-constexpr int NB_COLORS = MissionVO::COLOR.size();
-constexpr int PLAIN = 5;
-constexpr int HOLE = 6;
-constexpr int LAST_LOCK = 11;
-constexpr int LAST_CODE = 22;
 
 /// On a larger board, tiles get too small to tap and a random start is hardly ever free of squares.
 constexpr int MAX_SIDE = 12;
@@ -26,29 +20,20 @@ void require(bool condition, const std::string& column, const std::string& fault
         throw ColumnError(column, fault);
 }
 
-std::string describe(Lesson::Target cell) {
+std::string describe(Cell cell) {
     return "(" + std::to_string(cell.col) + ", " + std::to_string(cell.row) + ")";
 }
 
-int codeAt(const MissionVO& mission, int col, int row) {
-    return mission.map.empty() ? PLAIN : mission.map[col][row];
-}
-
-/// The colour that the cell's tile starts with in every game, if there is one.
-std::optional<int> fixedColorAt(const MissionVO& mission, int col, int row) {
-    const int code = codeAt(mission, col, row);
-    if (code < NB_COLORS)
-        return code;
-    if (mission.mapColors.empty() || (code >= HOLE && code <= LAST_LOCK))
-        return std::nullopt;
-    const int color = mission.mapColors[col][row];
-    return color >= 0 && color < NB_COLORS ? std::optional(color) : std::nullopt;
-}
-
-bool haveOneFixedColor(const MissionVO& mission, const std::vector<Lesson::Target>& cells) {
-    const std::optional<int> color = fixedColorAt(mission, cells[0].col, cells[0].row);
-    return color &&
-           std::ranges::all_of(cells, [&](auto cell) { return fixedColorAt(mission, cell.col, cell.row) == color; });
+/// The starting board, less the tiles that are grey or of a random colour.
+Cells fixedTilesOf(const BoardSetup& board) {
+    Cells cells(board.nbCols, board.nbRows);
+    for (const Cell cell : cells.cellsByRow()) {
+        const int code = board.specialGrid.valueOr(cell, cellCode::PLAIN);
+        const TileState tile = TileState::fromCode(code, board.mapColorsGrid.valueOr(cell, GREY));
+        if (isColor(tile.type))
+            cells[cell].tile = tile;
+    }
+    return cells;
 }
 
 void checkLimit(const MissionVO& mission) {
@@ -68,61 +53,55 @@ void checkSide(int nbCells, const std::string& column) {
             "a side of the board must have 1 to " + std::to_string(MAX_SIDE) + " cells");
 }
 
-void checkSize(const MissionVO& mission) {
-    const bool isSizedByNumbers = mission.map.empty() && mission.pattern.empty();
-    const char* gridColumn = mission.map.empty() ? "PATTERN" : "MAP";
-    const GridSize size =
-        isSizedByNumbers ? mission.boardSize() : sizeOf(mission.map.empty() ? mission.pattern : mission.map);
-    checkSide(size.nbCols, isSizedByNumbers ? "NB_COLS" : gridColumn);
-    checkSide(size.nbRows, isSizedByNumbers ? "NB_ROWS" : gridColumn);
+void checkSize(const BoardSetup& board) {
+    const bool isSizedByNumbers = board.specialGrid.isEmpty() && board.patternGrid.isEmpty();
+    const char* gridColumn = board.specialGrid.isEmpty() ? "PATTERN" : "MAP";
+    checkSide(board.nbCols, isSizedByNumbers ? "NB_COLS" : gridColumn);
+    checkSide(board.nbRows, isSizedByNumbers ? "NB_ROWS" : gridColumn);
 
-    const std::string fault = "the grid is not the size of the board";
-    require(mission.pattern.empty() || sizeOf(mission.pattern) == size, "PATTERN", fault);
-    require(mission.mapColors.empty() || sizeOf(mission.mapColors) == size, "MAP_COLORS", fault);
+    for (const auto& [grid, column] : {std::pair(&board.patternGrid, "PATTERN"), {&board.mapColorsGrid, "MAP_COLORS"}})
+        require(grid->isEmpty() || (grid->nbCols() == board.nbCols && grid->nbRows() == board.nbRows), column,
+                "the grid is not the size of the board");
 }
 
-void checkCodes(const CodeGrid& grid, int lastCode, const std::string& column) {
-    for (const std::vector<int>& codes : grid)
-        for (const int code : codes)
-            require(code >= 0 && code <= lastCode, column, "there is no cell code " + std::to_string(code));
+void checkCodes(const Grid<int>& grid, int lastCode, const std::string& column) {
+    for (const Cell cell : grid.cellsByRow())
+        require(grid[cell] >= 0 && grid[cell] <= lastCode, column,
+                "there is no cell code " + std::to_string(grid[cell]));
 }
 
-void checkHasCells(const CodeGrid& map) {
-    const auto hasCell = [](const std::vector<int>& codes) {
-        return std::ranges::count(codes, HOLE) < std::ssize(codes);
-    };
-    require(map.empty() || std::ranges::any_of(map, hasCell), "MAP", "the board is nothing but holes");
+void checkHasCells(const Grid<int>& map) {
+    const auto isHole = [&](Cell cell) { return map[cell] == cellCode::HOLE; };
+    require(map.isEmpty() || !std::ranges::all_of(map.cellsByRow(), isHole), "MAP", "the board is nothing but holes");
 }
 
-void checkNoSquare(const MissionVO& mission) {
-    const GridSize size = mission.boardSize();
-    for (int col = 0; col + 1 < size.nbCols; ++col)
-        for (int row = 0; row + 1 < size.nbRows; ++row) {
-            const std::vector<Lesson::Target> block = {{col, row}, {col + 1, row}, {col, row + 1}, {col + 1, row + 1}};
-            const bool isAllInMap =
-                std::ranges::all_of(block, [&](auto cell) { return codeAt(mission, cell.col, cell.row) < NB_COLORS; });
-            require(!haveOneFixedColor(mission, block), isAllInMap ? "MAP" : "MAP_COLORS",
-                    "the fixed colours make a square at " + describe(block[0]));
-        }
+void checkNoSquare(const BoardSetup& board) {
+    const Groups squares = getAlignedTileType(fixedTilesOf(board), SQUARE);
+    if (squares.empty())
+        return;
+    const auto isFixedByMap = [&](Cell cell) { return isColor(board.specialGrid.valueOr(cell, cellCode::PLAIN)); };
+    throw ColumnError(std::ranges::all_of(squares[0], isFixedByMap) ? "MAP" : "MAP_COLORS",
+                      "the fixed colours make a square at " + describe(squares[0][0]));
+}
+
+void checkIsMove(const CellList& targets, const BoardSetup& board) {
+    const Cells fixed = fixedTilesOf(board);
+    for (const Cell cell : targets)
+        require(board.specialGrid[cell] <= cellCode::PLAIN && fixed[cell].tile && fixed[cell] == fixed[targets[0]],
+                "MAP", "the lesson needs an ordinary tile of its one fixed colour at " + describe(cell));
 }
 
 /// A lesson lets the player tap its own cells and nothing else, so they must be there, and be playable.
 void checkLesson(const MissionVO& mission) {
     const Lesson::Kind kind = mission.lesson.kind;
     const bool isMove = kind == Lesson::Kind::ComboUnlocked || kind == Lesson::Kind::ForcedMove;
-    if (!isMove && kind != Lesson::Kind::Booster)
-        return;
-    const std::vector<Lesson::Target> targets = mission.lesson.targets();
-    require(!targets.empty(), "TUTORIAL", "there is no lesson for " + mission.tutorial);
-
-    const GridSize size = sizeOf(mission.map);
-    for (const Lesson::Target cell : targets) {
-        require(cell.col < size.nbCols && cell.row < size.nbRows && mission.map[cell.col][cell.row] != HOLE, "MAP",
+    const CellList targets = mission.lesson.targets();
+    require(!isMove || !targets.empty(), "TUTORIAL", "there is no lesson for " + mission.tutorial);
+    for (const Cell cell : targets)
+        require(mission.map.valueOr(cell, cellCode::HOLE) != cellCode::HOLE, "MAP",
                 "the lesson needs a tile at " + describe(cell));
-        require(!isMove || mission.map[cell.col][cell.row] <= PLAIN, "MAP",
-                "the lesson needs an ordinary tile at " + describe(cell));
-    }
-    require(!isMove || haveOneFixedColor(mission, targets), "MAP", "the lesson's three tiles need one fixed colour");
+    if (isMove)
+        checkIsMove(targets, mission.boardSetup());
 }
 
 } // namespace
@@ -131,11 +110,12 @@ void checkMission(const MissionVO& mission) {
     checkLimit(mission);
     checkObjective(mission);
     // Each of these relies on those before it.
-    checkSize(mission);
-    checkCodes(mission.map, LAST_CODE, "MAP");
-    checkCodes(mission.pattern, HOLE, "PATTERN");
+    const BoardSetup board = mission.boardSetup();
+    checkSize(board);
+    checkCodes(mission.map, cellCode::TIRES, "MAP");
+    checkCodes(mission.pattern, cellCode::HOLE, "PATTERN");
     checkHasCells(mission.map);
-    checkNoSquare(mission);
+    checkNoSquare(board);
     checkLesson(mission);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/Strings.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace game {
 namespace {
@@ -23,7 +24,27 @@ std::vector<int> readInts(const CsvCell& cell) {
     return numbers;
 }
 
-CodeGrid readGrid(const CsvRecord& row, const std::string& column) {
+int parseCode(std::string_view text) {
+    int code = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), code);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw std::invalid_argument('"' + std::string(text) + "\" is not a cell code");
+    return code;
+}
+
+Grid<int> parseGrid(std::string_view text) {
+    if (text.empty() || text == "0")
+        return {};
+    std::vector<std::vector<int>> rows;
+    for (const std::string& row : split(text, "_")) {
+        rows.emplace_back();
+        for (const std::string& cell : split(row, ","))
+            rows.back().push_back(parseCode(trim(cell)));
+    }
+    return Grid<int>::fromRows(rows);
+}
+
+Grid<int> readGrid(const CsvRecord& row, const std::string& column) {
     try {
         return parseGrid(row[column].toText());
     } catch (const std::invalid_argument& error) {
@@ -66,12 +87,13 @@ MissionVO::MissionVO(const CsvRecord& row, int language) {
     lesson = Lesson::read(tutorial, language);
 }
 
-GridSize MissionVO::boardSize() const {
-    if (map.empty() && pattern.empty())
-        return {.nbCols = nbCols, .nbRows = nbRows};
-    if (!mapColors.empty())
-        return sizeOf(mapColors);
-    return sizeOf(pattern.empty() ? map : pattern);
+BoardSetup MissionVO::boardSetup() const {
+    const Grid<int>& outline = map.isEmpty() ? pattern : map;
+    return {.nbRows = outline.isEmpty() ? nbRows : outline.nbRows(),
+            .nbCols = outline.isEmpty() ? nbCols : outline.nbCols(),
+            .specialGrid = map,
+            .mapColorsGrid = mapColors,
+            .patternGrid = pattern};
 }
 
 /// The order of the entries here is the order of the collect list.
@@ -113,7 +135,7 @@ void MissionVO::noteFirstColors() {
 MissionType MissionVO::decideType() const {
     if (!collectType.empty())
         return MissionType::Collect;
-    if (!pattern.empty())
+    if (!pattern.isEmpty())
         return MissionType::HasPattern;
     if (nbTilesToKill != 0)
         return MissionType::NbTiles;

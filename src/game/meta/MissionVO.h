@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/meta/CodeGrid.h"
 #include "game/meta/Lesson.h"
+#include "game/tilemap/rules/BoardSetup.h"
 
 namespace kiln {
 class CsvRecord;
@@ -31,8 +31,8 @@ struct MissionVO {
     explicit MissionVO(const CsvRecord& row, int language = Locale::lang);
 
     bool isTimed() const { return moves <= 0; }
-    /// That of the grids. Without a map or a pattern it is nbCols by nbRows.
-    GridSize boardSize() const;
+    /// The board has the size of its map or pattern; with neither, it is nbCols by nbRows.
+    BoardSetup boardSetup() const;
 
     /// In seconds.
     int chrono = 0;
@@ -40,9 +40,10 @@ struct MissionVO {
 
     int nbCols = 0;
     int nbRows = 0;
-    CodeGrid map;
-    CodeGrid mapColors;
-    CodeGrid pattern;
+    /// Each is empty when the row has no such grid.
+    Grid<int> map;
+    Grid<int> mapColors;
+    Grid<int> pattern;
     /// Whether refills bring any-combo tiles, and locks.
     bool hasAnyComb = false;
     bool hasLock = false;

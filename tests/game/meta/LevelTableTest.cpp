@@ -2,6 +2,7 @@
 
 #include "platform/core/Strings.h"
 #include "support/EnglishTest.h"
+#include "support/Mutator.h"
 
 #include <gmock/gmock.h>
 
@@ -67,15 +68,17 @@ TEST_F(LevelTableTest, RequirementsDecideTheTypeAndTheCollectList) {
     EXPECT_THAT((std::array{mission.color1, mission.color2, mission.color3}), ElementsAre(1, 4, -1));
 }
 
-TEST_F(LevelTableTest, GridsAreColumnFirstAndSetTheSize) {
-    EXPECT_EQ(missionWith("MAP=4,2,3_0,1,21").map, (CodeGrid{{4, 0}, {2, 1}, {3, 21}}));
-    EXPECT_EQ(missionWith("MAP=5").map, CodeGrid{{5}});
-    EXPECT_THAT(missionWith("MAP=").map, IsEmpty());
+TEST_F(LevelTableTest, GridsAreReadByRowsAndSetTheSize) {
+    EXPECT_EQ(missionWith("MAP=4,2,3_0,1,21").map, Grid<int>::fromRows({{4, 2, 3}, {0, 1, 21}}));
+    EXPECT_EQ(missionWith("MAP=5").map, Grid<int>(1, 1, 5));
+    EXPECT_TRUE(missionWith("MAP=").map.isEmpty());
 
-    const std::pair<std::string, GridSize> sizes[] = {
-        {"", {6, 7}}, {"MAP_COLORS=1,2", {6, 7}}, {"MAP=5,5,5_5,5,5", {3, 2}}, {"PATTERN=1_5", {1, 2}}};
-    for (const auto& [cells, size] : sizes)
-        EXPECT_EQ(missionWith("NB_COLS=6 NB_ROWS=7 " + cells).boardSize(), size) << cells;
+    const std::tuple<std::string, int, int> sizes[] = {
+        {"", 6, 7}, {"MAP_COLORS=1,2", 6, 7}, {"MAP=5,5,5_5,5,5", 3, 2}, {"PATTERN=1_5", 1, 2}};
+    for (const auto& [cells, nbCols, nbRows] : sizes) {
+        const BoardSetup board = missionWith("NB_COLS=6 NB_ROWS=7 " + cells).boardSetup();
+        EXPECT_EQ(std::pair(board.nbCols, board.nbRows), std::pair(nbCols, nbRows)) << cells;
+    }
 }
 
 TEST_F(LevelTableTest, ReadsLimitsFlagsStarsAndTheLessonInTheCurrentLanguage) {
@@ -182,6 +185,20 @@ TEST_F(LevelTableTest, RowsComeInAnyOrderUpToTheFirstEmptyLine) {
     EXPECT_EQ(lastLevelOf(*table), 2);
     EXPECT_EQ(missionOf(*table, 2).nbTilesToKill, 9);
     EXPECT_THROW(missionOf(*table, 3), std::out_of_range);
+}
+
+TEST_F(LevelTableTest, ADamagedTableIsRefusedOrItsBoardCanBeBuilt) {
+    const std::string sound =
+        tableOf("MOVES=20 NB_COLS=4 NB_ROWS=3 REQ_LOCKS=2 STAR_RATIOS=40,80 TUTORIAL=TUTO_COMBO_7 "
+                "MAP=6,5,21_7,2,2_5,2,5 MAP_COLORS=0,1,2_3,4,5_0,1,3 PATTERN=6,5,5_5,5,5_4,5,4");
+    ASSERT_EQ(refusalOf(sound), "");
+    for (const std::string& table : mutationsOf(sound, 2000)) {
+        if (const std::string refusal = refusalOf(table); !refusal.empty())
+            EXPECT_THAT(refusal, HasSubstr(", column "));
+        else
+            EXPECT_FALSE(
+                drawStartingTiles(missionOf(*readLevelTable(table), 0).boardSetup(), runtime.random()).isEmpty());
+    }
 }
 
 } // namespace

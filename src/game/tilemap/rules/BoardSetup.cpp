@@ -1,6 +1,5 @@
 #include "game/tilemap/rules/BoardSetup.h"
 
-#include "game/meta/MissionVO.h"
 #include "game/tilemap/rules/Alignments.h"
 
 #include <algorithm>
@@ -46,15 +45,6 @@ bool hasAvoidableSquare(const Cells& cells, const BoardSetup& setup) {
 }
 
 } // namespace
-
-BoardSetup setupOf(const MissionVO& mission) {
-    const GridSize size = mission.boardSize();
-    return {.nbRows = size.nbRows,
-            .nbCols = size.nbCols,
-            .specialGrid = Grid<int>::fromColumns(mission.map),
-            .mapColorsGrid = Grid<int>::fromColumns(mission.mapColors),
-            .patternGrid = Grid<int>::fromColumns(mission.pattern)};
-}
 
 Cells drawStartingTiles(const BoardSetup& setup, Random& random) {
     check(setup);

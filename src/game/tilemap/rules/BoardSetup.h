@@ -5,8 +5,6 @@
 
 namespace game {
 
-struct MissionVO;
-
 /// How a board starts. Each grid is either empty, for none, or at least as large as the board.
 struct BoardSetup {
     int nbRows = 6;
@@ -24,9 +22,6 @@ struct BoardSetup {
     /// The tiles drop into place.
     bool fallOnStartUp = false;
 };
-
-/// The size and the grids of a level.
-BoardSetup setupOf(const MissionVO& mission);
 
 /// The starting tiles, drawn again while they hold a square. A square that the draw cannot avoid is left in. Throws
 /// std::invalid_argument for a set-up that contradicts itself.

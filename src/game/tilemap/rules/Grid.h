@@ -48,15 +48,6 @@ public:
         return grid;
     }
 
-    /// The same from columns, the leftmost first.
-    static Grid fromColumns(const std::vector<std::vector<Value>>& columns) {
-        const Grid turned = fromRows(columns);
-        Grid grid(turned.nbRows(), turned.nbCols());
-        for (const Cell cell : grid.cellsByRow())
-            grid[cell] = turned[{cell.row, cell.col}];
-        return grid;
-    }
-
     int nbCols() const { return _nbCols; }
     int nbRows() const { return _nbRows; }
     bool isEmpty() const { return _values.empty(); }
