@@ -9,6 +9,7 @@
 #include "game/meta/AppEvents.h"
 #include "game/meta/DorvAds.h"
 #include "game/meta/LocalNotifications.h"
+#include "game/screens/GameScreen.h"
 #include "game/screens/Routes.h"
 #include "kiln/core/Disposal.h"
 #include "kiln/sound/SoundManager.h"
@@ -127,6 +128,10 @@ void Main::handleDeactivate() {
 // Both stop every key, so that the back key has one meaning at a time and no popup acts on it too.
 void Main::handleKeyDown(KeyEvent& event) {
     event.stop();
+    if (event.key != Key::Back)
+        return;
+    if (const auto playScreen = std::dynamic_pointer_cast<GameScreen>(currentScreen))
+        playScreen->handlePausePopup();
 }
 
 void Main::handleKeyUp(KeyEvent& event) {

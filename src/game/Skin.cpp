@@ -6,7 +6,6 @@
 namespace game {
 namespace {
 
-constexpr Rgb SLATE = 0x3C5657;
 constexpr Rgb MIST = 0xC8E0E0;
 constexpr Rgb BLACK = 0x000000;
 // Not quite opaque, because opaque white means "no backdrop" to a popup.

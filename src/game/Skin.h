@@ -11,6 +11,9 @@ class Picture;
 
 namespace game {
 
+/// The text colour of the light themes. It also reads on a white plate under a dark one.
+constexpr Rgb SLATE = 0x3C5657;
+
 /// What a theme decides besides its art. Lengths are reference units.
 struct Theme {
     const char* font;

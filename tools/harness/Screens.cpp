@@ -1,6 +1,7 @@
 #include "harness/Screens.h"
 
 #include "game/Registry.h"
+#include "game/screens/GameScreen.h"
 #include "game/screens/Routes.h"
 
 #include <charconv>
@@ -22,8 +23,16 @@ int toLevel(const std::string& argument) {
     return level;
 }
 
+GameType toGameType(const std::string& argument) {
+    if (argument != "moves" && argument != "chrono")
+        throw std::invalid_argument("There is no game mode \"" + argument + "\"");
+    return argument == "moves" ? GameType::Moves : GameType::Chrono;
+}
+
 /// Each checks its argument and gives what opens the screen.
 const std::map<std::string, Opener (*)(const std::string&)> SCREENS = {
+    {"GameScreen",
+     [](const std::string& argument) -> Opener { return [type = toGameType(argument)] { goTo<GameScreen>(type); }; }},
     {"LevelScreen",
      [](const std::string& argument) -> Opener { return [level = toLevel(argument)] { goToLevel(level); }; }},
 };

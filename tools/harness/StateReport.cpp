@@ -1,6 +1,7 @@
 #include "harness/StateReport.h"
 
 #include "game/Registry.h"
+#include "harness/PlaySurvey.h"
 #include "harness/Survey.h"
 #include "platform/core/Json.h"
 #include "platform/services/desktop/HouseAds.h"
@@ -45,9 +46,33 @@ Json describeEvent(const LoggedEvent& event) {
     return description;
 }
 
+Json describeCell(const GameMap& board, Cell cell) {
+    const Tile* tile = board.tileAt(cell);
+    if (!tile)
+        return nullptr;
+    const Point center = centerOnStage(board, cell);
+    const TileState& state = tile->state();
+    return {{"x", std::lround(center.x)},  {"y", std::lround(center.y)}, {"color", state.type},
+            {"lock", state.lockedTimes},   {"screws", state.nbScrews},   {"tires", state.nbTires},
+            {"anyCombo", state.isAnyComb}, {"reqCombo", state.reqCombo}};
+}
+
+Json describeBoard(const GameMap& board) {
+    Json description = {{"acceptsInput", board.acceptsInput()}};
+    for (const Cell cell : board.cells().cellsByColumn())
+        description["cells"][cell.col][cell.row] = describeCell(board, cell);
+    for (const auto& [name, value] : board.updateMissionVO().counters())
+        description["counters"][name] = value;
+    return description;
+}
+
 /// All null outside a play screen.
 Json describePlay() {
-    return {{"board", nullptr}, {"score", nullptr}, {"moves", nullptr}, {"seconds", nullptr}};
+    const GameScreen* screen = playScreen();
+    return {{"board", screen ? describeBoard(screen->gameMap()) : Json()},
+            {"score", screen ? Json(screen->score().currentScore()) : Json()},
+            {"moves", screen && screen->moves() ? Json(screen->moves()->nbMoves()) : Json()},
+            {"seconds", screen && screen->chrono() ? Json(screen->chrono()->getRemainingTime()) : Json()}};
 }
 
 } // namespace

@@ -3,13 +3,14 @@
 #include "game/Registry.h"
 #include "game/WorldBackground.h"
 #include "game/hud/Lives.h"
-#include "game/screens/DorvScreen.h"
+#include "game/meta/LevelTable.h"
+#include "game/screens/levels/LevelScreen.h"
 
 // Until the map and the result screens exist, every way out leads to the furthest open level.
 namespace game {
 
-void goToLevel(int /*iLevel*/) {
-    goTo<DorvScreen>();
+void goToLevel(int iLevel) {
+    goTo<LevelScreen>(iLevel, missionOf(*Registry::csvLevels, iLevel));
 }
 
 void goToWorld() {

@@ -1,0 +1,29 @@
+#include "game/hud/popups/LifeWarningPopup.h"
+
+#include "game/Locale.h"
+#include "game/hud/Lives.h"
+
+namespace game {
+namespace {
+
+constexpr int LIVES_Y = 55;
+constexpr int WARNING_Y = 105;
+constexpr double WARNING_HEIGHT = 110;
+constexpr double LABEL_SIZE = 30;
+
+} // namespace
+
+LifeWarningPopup::LifeWarningPopup(Exit exit, std::function<void()> onConfirmCB, std::function<void()> onCancelCB)
+    : DorvPopup("PopupGraph", {.heightTitleZone = 20, .marginV = 50}) {
+    const bool isRestart = exit == Exit::Restart;
+    addTitle(Locale::text(WARN_TITLE));
+    addContent(Locale::text(isRestart ? WARN_LOSE_LIFE_RESTART : WARN_LOSE_LIFE_QUIT),
+               {.size = 16, .height = WARNING_HEIGHT}, WARNING_Y);
+    addDisplayObject(std::make_shared<Lives>(), {.y = LIVES_Y});
+    addButton(labelledButton("BtnBigBlue", Locale::text(CANCEL), LABEL_SIZE), std::move(onCancelCB), BOTTOM_LEFT,
+              {.closePopup = true});
+    addButton(labelledButton("BtnBigGreen", Locale::text(isRestart ? RESTART : QUIT), LABEL_SIZE),
+              std::move(onConfirmCB), BOTTOM_RIGHT, {.closePopup = true});
+}
+
+} // namespace game

@@ -1,0 +1,200 @@
+#include "game/screens/GameScreen.h"
+
+#include "game/Assets.h"
+#include "game/Registry.h"
+#include "game/hud/kit/Pictures.h"
+#include "game/screens/Routes.h"
+#include "platform/time/Tween.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+namespace {
+
+constexpr double COUNTER_X = 28;
+constexpr double DECK_X = 140;
+constexpr double SCORE_X = 342;
+constexpr double HUD_BACKGROUND_ALPHA = 0.5;
+
+constexpr double REVEAL_SECONDS = 0.25;
+constexpr double REVEAL_RISE = 10;
+constexpr double HUD_FADE_SECONDS = 0.5;
+
+void displayHudObj(Node& piece) {
+    tween(piece, REVEAL_SECONDS).fadeTo(1).to(Property::Y, piece.y);
+    piece.y += scaled(REVEAL_RISE);
+}
+
+} // namespace
+
+GameScreen::GameScreen(GameType gameType) : _gameType(gameType) {
+    ++Registry::cumulatedPlays;
+    ++Registry::cumulatedGames;
+    ++player().nbTotalGames;
+    ++player().nbTotalGamesForRating;
+    saveProfile();
+}
+
+void GameScreen::initialize() {
+    DorvScreen::initialize();
+    onAddedToStage();
+}
+
+void GameScreen::onAddedToStage() {
+    addHudBackground("BGHUDSmall");
+    addMultiplier();
+    _score = addToHud(std::make_shared<Score>(), SCORE_X);
+    addChronoMoves(Registry::GAME_MODE_NB_SECONDS, Registry::GAME_MODE_NB_MOVES, COUNTER_X);
+    _deck = addToHud(std::make_shared<Deck>(Deck::FOR_GAME_MODE), DECK_X);
+    _gameMap = add<GameMap>(*this);
+    _gameMap->startMatchThree();
+    addPauseBtn();
+    placeHUDItems();
+
+    // The screen before fades out, then this one fades in.
+    delayedCall(*this, 2 * FADE_SECONDS, [this] {
+        onMaskDisplayed();
+        _isClockReleased = true;
+    });
+}
+
+void GameScreen::addHudBackground(std::string_view symbol) {
+    _bgHUD = addToHud(std::make_shared<Picture>(themedArt(symbol)));
+    _bgHUD->colorTransform.alphaMultiplier = HUD_BACKGROUND_ALPHA;
+    align(*_bgHUD, CENTER);
+}
+
+void GameScreen::addMultiplier() {
+    _multiplier = addToHud(std::make_shared<Multiplier>(_gameType));
+    _multiplier->isVisible = false;
+    _multiplier->setActive(false);
+}
+
+void GameScreen::addChronoMoves(int nbSeconds, int nbMoves, double left) {
+    if (countsMoves()) {
+        _moves = addToHud(std::make_shared<Moves>(nbMoves, [this] { onMovesEnded(); }), left);
+    } else {
+        _chrono = addToHud(std::make_shared<Chrono>(nbSeconds), left);
+        _chrono->timerEnded.connect(*this, [this] { _gameMap->setGameEnded(true); });
+    }
+}
+
+void GameScreen::addPauseBtn() {
+    _pauseBtn = addToHud(makeButton("BtnPause"));
+    align(*_pauseBtn, RIGHT, BOTTOM);
+    _pauseBtn->on(EventType::Click, *this, [this] { handlePausePopup(); });
+}
+
+void GameScreen::placeHUDItems() {
+    const double hudHeight = _deck->height() + scaled(2 * GAP_UI);
+    const double room = KlnCore::stage->stageHeight() - hudHeight;
+    fitGameMap(room - scaled(2 * GAP_UI));
+
+    const double top = std::trunc((room - _gameMap->getHeight()) / 2);
+    placeHudBand(top - scaled(GAP_UI));
+    _score->y = _deck->y;
+    centerGameMap(top + hudHeight);
+}
+
+void GameScreen::placeHudBand(double top) {
+    for (const NodePtr& piece : std::initializer_list<NodePtr>{_bgHUD, _deck, _moves, _chrono})
+        if (piece)
+            piece->y = std::round(top);
+}
+
+void GameScreen::fitGameMap(double maxHeight) {
+    const double maxWidth = KlnCore::stage->stageWidth() - scaled(GAP_UI);
+    _gameMap->setScale(std::min({1.0, maxWidth / _gameMap->width(), maxHeight / _gameMap->height()}));
+}
+
+void GameScreen::centerGameMap(double top) {
+    const Rect bounds = _gameMap->bounds();
+    // On whole pixels, where the tiles are sharpest.
+    _gameMap->x += std::round(scaled(KlnCore::wRef) / 2 - bounds.center().x);
+    _gameMap->y += std::round(top - bounds.y);
+}
+
+void GameScreen::onMaskDisplayed() {
+    for (const NodePtr& piece : _hud)
+        displayHudObj(*piece);
+}
+
+void GameScreen::update() {
+    DorvScreen::update();
+    if (!_chrono)
+        return;
+    if (_isClockReleased && !_isPaused && !_gameMap->isGameEnded())
+        _chrono->start();
+    else
+        _chrono->stop();
+    _chrono->update();
+}
+
+void GameScreen::handlePausePopup() {
+    playSound("sndUIBtnClickSoft");
+    setPaused(!_isPaused);
+}
+
+void GameScreen::setPaused(bool isPaused) {
+    _isPaused = isPaused;
+    _multiplier->setActive(!isPaused && _multiplier->isVisible);
+    if (!_pausePopup) {
+        _pausePopup = makePausePopup();
+        _pausePopup->dontDispatchEvent = true;
+    }
+    // Other dialogs may have opened over it since the last pause.
+    addChild(_pausePopup)->isVisible = isPaused;
+}
+
+std::shared_ptr<PausePopup> GameScreen::makePausePopup() {
+    return std::make_shared<PausePopup>(pauseActions([this] { goTo<GameScreen>(_gameType); }, goToWorld));
+}
+
+PauseActions GameScreen::pauseActions(std::function<void()> onRestartCB, std::function<void()> onHomeClickCB) {
+    return {.onRestartCB = std::move(onRestartCB),
+            .onHomeClickCB = std::move(onHomeClickCB),
+            .onResumeClickCB = [this] { setPaused(false); },
+            .onColorBlindCB = [this] { _gameMap->updateDalto(); }};
+}
+
+DeckSlots GameScreen::deck() const {
+    return player().selectedCombo;
+}
+
+void GameScreen::addPoints(int points) {
+    _score->setCurrentScore(_score->currentScore() + points);
+}
+
+void GameScreen::spendMove() {
+    if (_moves)
+        _moves->setNbMoves(_moves->nbMoves() - 1);
+}
+
+std::optional<double> GameScreen::multiplierProgress() const {
+    return _multiplier->isActive() ? std::optional(_multiplier->progress()) : std::nullopt;
+}
+
+void GameScreen::checkOutOfMovesSoon() const {
+    if (_moves && _moves->nbMoves() == Moves::LOW_COUNT)
+        playSoundFx("sndTimeLimit");
+}
+
+void GameScreen::onGameEnded() {
+    playSound("sndWin");
+    removeElements();
+    delayedCall(*this, END_SECONDS, [this] { gotoResults(); });
+}
+
+void GameScreen::removeElements() {
+    for (const NodePtr& piece : _hud)
+        tween(*piece, HUD_FADE_SECONDS).fadeTo(0);
+    _gameMap->endGame();
+}
+
+void GameScreen::gotoResults() {
+    ++Registry::cumulatedWins;
+    goToGameResult(_score->currentScore(), _gameType);
+}
+
+} // namespace game

@@ -1,0 +1,109 @@
+#include "game/screens/levels/LevelScreen.h"
+
+#include "game/Registry.h"
+#include "game/hud/popups/PreLevelPopup.h"
+#include "game/meta/LevelTable.h"
+#include "game/screens/levels/ArrowHelp.h"
+#include "platform/Runtime.h"
+#include "platform/services/Services.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+namespace {
+
+constexpr double COUNTER_X = 20;
+constexpr double DECK_X = 128;
+/// These two are from the top of the HUD.
+constexpr Point STAR_BAR_POSITION = {29, 63};
+constexpr double SCORE_Y = 69;
+
+/// From the top of the HUD to the top of the board, and from the bottom of the board to that of the stage at least.
+constexpr double HUD_ROOM = 150;
+constexpr double BOOSTER_ROOM = 90;
+
+} // namespace
+
+LevelScreen::LevelScreen(int iLevel, MissionVO missionVO, LevelOptions options)
+    : GameScreen(missionVO.isTimed() ? GameType::Chrono : GameType::Moves), _iLevel(iLevel),
+      _missionVO(std::move(missionVO)), _options(std::move(options)), _previousNbStars(player().levelState(iLevel)) {
+    player().lastPlayedLevel = iLevel;
+    saveProfile();
+    runtime().services().analytics->startProgression("level" + std::to_string(iLevel));
+}
+
+void LevelScreen::onAddedToStage() {
+    addHudBackground("BGHUD");
+    addMultiplier();
+    _score = addToHud(std::make_shared<Score>(true), COUNTER_X);
+    _starBar =
+        addToHud(std::make_shared<StarBar>(_missionVO.fullStarScore, _missionVO.starRatios), STAR_BAR_POSITION.x);
+    addChronoMoves(_missionVO.chrono, _missionVO.moves, COUNTER_X);
+    _deck = addToHud(std::make_shared<Deck>(Deck::FOR_LEVEL), DECK_X);
+    addGameMap();
+    _objective = addToHud(std::make_shared<Objective>(_missionVO, Point{bgHUD()->width(), bgHUD()->height()}));
+    addBoosters();
+    addPauseBtn();
+    placeHUDItems();
+
+    if (_options.skipPopup)
+        onClosePopup();
+    else
+        displayTutorial();
+}
+
+void LevelScreen::addGameMap() {
+    _gameMap = add<GameMap>(*this, BoardOptions{.objIA = autoPlayOptions()});
+    _gameMap->hasAnyComb = _missionVO.hasAnyComb;
+    _gameMap->hasLock = _missionVO.hasLock;
+    _gameMap->startMatchThree(setupOf(_missionVO));
+    if (_missionVO.missionType == MissionType::HasPattern)
+        _gameMap->endCombo4CB.connect(*this, [this] { onEndCombo4(); });
+}
+
+AutoPlayOptions LevelScreen::autoPlayOptions() {
+    const auto playLevel = [this](int iLevel) {
+        if (!hasBeenLeft())
+            goTo<LevelScreen>(iLevel, missionOf(*Registry::csvLevels, iLevel), _options);
+    };
+    return {.record = _options.objIA, .iLevel = _iLevel, .isTimed = !countsMoves(), .playLevel = playLevel};
+}
+
+void LevelScreen::addBoosters(bool forceAdd) {
+    const auto isUnlocked = [](BoosterType type) { return player().nbBooster(type) != Player::BOOSTER_LOCKED; };
+    if (_boosters || !(forceAdd || std::ranges::any_of(BOOSTER_TYPES, isUnlocked)))
+        return;
+    _boosters = addToHud(std::make_shared<Boosters>([this](BoosterType) { _gameMap->setBoosterFeedback(true); },
+                                                    [this] { _gameMap->setBoosterFeedback(false); }));
+    align(*_boosters, CENTER, BOTTOM);
+}
+
+void LevelScreen::placeHUDItems() {
+    const double room = KlnCore::stage->stageHeight() - scaled(HUD_ROOM + BOOSTER_ROOM);
+    fitGameMap(room - scaled(GAP_UI));
+
+    const double top = std::round((room - _gameMap->height() + scaled(GAP_UI)) / 2);
+    placeHudBand(top);
+    _starBar->y = top + scaled(STAR_BAR_POSITION.y);
+    _score->y = top + scaled(SCORE_Y);
+    _objective->y = top;
+    centerGameMap(top + scaled(HUD_ROOM));
+    _boardArea = _gameMap->bounds();
+}
+
+void LevelScreen::displayTutorial() {
+    add<PreLevelPopup>(_iLevel, _missionVO,
+                       BriefingCallbacks{.onClosePopupCB = [this] { onClosePopup(); },
+                                         .onWorldClickCB = onWorldClick,
+                                         .onLaunchRewardedCB = [this](KlnButton& button) { onLaunchRewarded(button); },
+                                         .onRefillClickCB = [this] { onRefillClick(); },
+                                         .onDeckChangedCB = [this] { _deck->updateDeck(); }});
+}
+
+void LevelScreen::addArrowHelp() {
+    discard(_arrowHelp);
+    _arrowHelp = add<ArrowHelp>(_boardArea);
+}
+
+} // namespace game

@@ -1,0 +1,129 @@
+#include "game/screens/levels/Objective.h"
+
+#include "game/Assets.h"
+#include "game/hud/kit/Objectives.h"
+#include "game/hud/kit/Pictures.h"
+#include "kiln/core/KlnClip.h"
+#include "platform/time/Tween.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+constexpr double CENTER_X = 345;
+constexpr double LIST_Y = 20;
+constexpr double GUTTER = 4;
+constexpr double TEXT_SIZE = 20;
+constexpr double ICON_SCALE = 1.1;
+constexpr double PATTERN_TITLE_SIZE = 16;
+constexpr double PATTERN_TITLE_Y = -1;
+/// Below the middle of the HUD, to make way for the title.
+constexpr double PATTERN_DROP = 4;
+
+constexpr double PULSE_DELAY = 1;
+constexpr double PULSE_SECONDS = 0.5;
+constexpr double PULSE_SCALE = 1.25;
+constexpr double LIST_PULSE_RISE = 4;
+
+std::string countText(int quantity) {
+    return " " + std::to_string(quantity);
+}
+
+} // namespace
+
+Objective::Objective(const MissionVO& mission, Point hudSize) : _mission(mission) {
+    if (mission.missionType == MissionType::HasPattern)
+        addPattern(hudSize.y);
+    else
+        addList(hudSize.x / 2);
+}
+
+void Objective::addPattern(double hudHeight) {
+    _pattern = add<Pattern>(_mission.pattern);
+    centerOn(*_pattern, {scaled(CENTER_X), hudHeight / 2 + scaled(PATTERN_DROP)});
+    _missionText = addText(*this, objectiveSentence(_mission), {.size = PATTERN_TITLE_SIZE}, {0, PATTERN_TITLE_Y});
+    centerOnX(*_missionText, scaled(CENTER_X));
+}
+
+void Objective::addList(double maxWidth) {
+    _missionText = makeText(objectiveSentence(_mission), {.size = TEXT_SIZE});
+    std::vector<KlnString::Element> elements = {_missionText};
+    for (std::size_t i = 0; i < _mission.collectType.size(); ++i) {
+        const std::string& type = _mission.collectType[i];
+        const int quantity = _mission.collectQty[i];
+        _entries.push_back({.collectType = type,
+                            .quantity = quantity,
+                            .qtyLeft = quantity,
+                            .count = makeText(countText(quantity), {.size = TEXT_SIZE}),
+                            .icon = std::make_shared<Picture>(objectiveArt(type, ICON_SCALE))});
+        elements.insert(elements.end(), {_entries.back().count, _entries.back().icon});
+    }
+    _list = add<KlnString>(std::move(elements), StripOptions{.gutter = GUTTER, .maxWidth = maxWidth});
+    _list->y = scaled(LIST_Y);
+    centerOnX(*_list, scaled(CENTER_X));
+}
+
+Node& Objective::view() const {
+    return _pattern ? static_cast<Node&>(*_pattern) : *_list;
+}
+
+ObjectiveIcon Objective::iconOf(const std::string& collectType) const {
+    const auto entry = std::ranges::find(_entries, collectType, &Entry::collectType);
+    return entry == _entries.end() ? ObjectiveIcon{} : ObjectiveIcon{entry->icon.get(), entry->qtyLeft};
+}
+
+bool Objective::showProgress(const UpdateMissionVO& counters, int score) {
+    switch (_mission.missionType) {
+    case MissionType::Collect:
+        for (Entry& entry : _entries)
+            showEntry(entry, counters.collected(entry.collectType));
+        return std::ranges::all_of(_entries, [](const Entry& entry) { return entry.qtyLeft == 0; });
+    case MissionType::NbPoints:
+        return showSentence(score, _mission.scoreToReach);
+    case MissionType::NbTiles:
+        return showSentence(counters.nbTiles, _mission.nbTilesToKill);
+    case MissionType::HasPattern:
+    case MissionType::None:
+        break;
+    }
+    return false;
+}
+
+bool Objective::showSentence(int nbDone, int target) {
+    const double centerX = _missionText->bounds().center().x;
+    _missionText->setText(objectiveSentence(_mission, nbDone));
+    centerOnX(*_missionText, centerX);
+    return nbDone >= target;
+}
+
+void Objective::showEntry(Entry& entry, int nbCollected) {
+    if (entry.qtyLeft == 0)
+        return;
+    entry.qtyLeft = std::max(entry.quantity - nbCollected, 0);
+    // A count that loses a digit stays next to its icon.
+    const double right = entry.count->bounds().right();
+    entry.count->setText(countText(entry.qtyLeft));
+    entry.count->x = right - entry.count->width();
+
+    if (entry.qtyLeft == 0) {
+        entry.count->isVisible = false;
+        addCheckMark(*entry.icon);
+        playSound("sndGSStar");
+    }
+}
+
+void Objective::addCheckMark(const Picture& icon) {
+    const auto mark = _list->add<KlnClip>(KlnSwf::getSwfBitmapDatas("FXChecked"), true);
+    mark->loop = false;
+    // The icon may be in the middle of a pulse, which moves all of it but its centre.
+    centerOn(*mark, icon.bounds().center());
+}
+
+void Objective::pulse() {
+    const Point halfGrowth = view().localBounds().center() * (PULSE_SCALE - 1);
+    const double rise = _pattern ? halfGrowth.y : scaled(LIST_PULSE_RISE);
+    tween(view(), PULSE_SECONDS).delay(PULSE_DELAY).scaleTo(PULSE_SCALE).moveBy({-halfGrowth.x, -rise}).yoyo();
+}
+
+} // namespace game
