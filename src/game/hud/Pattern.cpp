@@ -19,7 +19,7 @@ constexpr ColorTransform LIT = {.redOffset = GLARE, .greenOffset = GLARE, .blueO
 
 } // namespace
 
-Pattern::Pattern(CodeGrid pattern) : _pattern(std::move(pattern)), _cells(addCells(*this, 1)) {}
+Pattern::Pattern(Grid<int> pattern) : _pattern(std::move(pattern)), _cells(addCells(*this, 1)) {}
 
 void Pattern::check(int col, int row, bool playSound, Node* refTile) {
     MiniCell& cell = _cells.at(col).at(row);
@@ -58,11 +58,11 @@ BitmapPtr Pattern::getBmp(double scale) const {
 Pattern::MiniCells Pattern::addCells(Container& parent, double scale) const {
     const char* symbol = player().isColorBlind ? "MiniTileDalto" : "MiniTile";
     const double gap = std::max(std::round(scaled(CELL_GAP * scale)), 1.0);
-    MiniCells cells(_pattern.size());
-    for (int col = 0; col < std::ssize(_pattern); ++col) {
-        for (int row = 0; row < std::ssize(_pattern[col]); ++row) {
+    MiniCells cells(_pattern.nbCols());
+    for (int col = 0; col < _pattern.nbCols(); ++col) {
+        for (int row = 0; row < _pattern.nbRows(); ++row) {
             const auto picture =
-                parent.add<Picture>(KlnSwf::getBmpAtFrame(symbol, _pattern[col][row] + 1, {.scale = scale}));
+                parent.add<Picture>(KlnSwf::getBmpAtFrame(symbol, _pattern[{col, row}] + 1, {.scale = scale}));
             picture->name = "cell" + std::to_string(col) + "_" + std::to_string(row);
             picture->setPosition({col * (picture->width() + gap), row * (picture->height() + gap)});
             cells[col].push_back({.picture = picture, .home = picture->position()});

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/hud/kit/Widget.h"
-#include "game/meta/CodeGrid.h"
+#include "game/tilemap/rules/Grid.h"
 #include "platform/scene/Picture.h"
 
 namespace game {
@@ -9,7 +9,7 @@ namespace game {
 /// A miniature of the colours to reproduce. A matched cell lights up, and so does the board's tile on it.
 class Pattern : public Widget {
 public:
-    explicit Pattern(CodeGrid pattern);
+    explicit Pattern(Grid<int> pattern);
 
     /// Marks a cell, with a sound if it was not marked yet, and brightens the tile that now stands on it, which is held
     /// weakly.
@@ -35,7 +35,7 @@ private:
     void releaseTile(MiniCell& cell);
     bool isLit(const Node& tile) const;
 
-    CodeGrid _pattern;
+    Grid<int> _pattern;
     MiniCells _cells;
 };
 

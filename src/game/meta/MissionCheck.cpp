@@ -101,7 +101,7 @@ void checkLesson(const MissionVO& mission) {
         require(mission.map.valueOr(cell, cellCode::HOLE) != cellCode::HOLE, "MAP",
                 "the lesson needs a tile at " + describe(cell));
     if (isMove)
-        checkIsMove(targets, mission.boardSetup());
+        checkIsMove(targets, setupOf(mission));
 }
 
 } // namespace
@@ -110,7 +110,7 @@ void checkMission(const MissionVO& mission) {
     checkLimit(mission);
     checkObjective(mission);
     // Each of these relies on those before it.
-    const BoardSetup board = mission.boardSetup();
+    const BoardSetup board = setupOf(mission);
     checkSize(board);
     checkCodes(mission.map, cellCode::TIRES, "MAP");
     checkCodes(mission.pattern, cellCode::HOLE, "PATTERN");

@@ -87,15 +87,6 @@ MissionVO::MissionVO(const CsvRecord& row, int language) {
     lesson = Lesson::read(tutorial, language);
 }
 
-BoardSetup MissionVO::boardSetup() const {
-    const Grid<int>& outline = map.isEmpty() ? pattern : map;
-    return {.nbRows = outline.isEmpty() ? nbRows : outline.nbRows(),
-            .nbCols = outline.isEmpty() ? nbCols : outline.nbCols(),
-            .specialGrid = map,
-            .mapColorsGrid = mapColors,
-            .patternGrid = pattern};
-}
-
 /// The order of the entries here is the order of the collect list.
 void MissionVO::readRequirements(const CsvRecord& row) {
     scoreToReach = readInt(row["REQ_SCORE"]);
@@ -140,6 +131,15 @@ MissionType MissionVO::decideType() const {
     if (nbTilesToKill != 0)
         return MissionType::NbTiles;
     return scoreToReach != 0 ? MissionType::NbPoints : MissionType::None;
+}
+
+BoardSetup setupOf(const MissionVO& mission) {
+    const Grid<int>& outline = mission.map.isEmpty() ? mission.pattern : mission.map;
+    return {.nbRows = outline.isEmpty() ? mission.nbRows : outline.nbRows(),
+            .nbCols = outline.isEmpty() ? mission.nbCols : outline.nbCols(),
+            .specialGrid = mission.map,
+            .mapColorsGrid = mission.mapColors,
+            .patternGrid = mission.pattern};
 }
 
 } // namespace game

@@ -31,8 +31,6 @@ struct MissionVO {
     explicit MissionVO(const CsvRecord& row, int language = Locale::lang);
 
     bool isTimed() const { return moves <= 0; }
-    /// The board has the size of its map or pattern; with neither, it is nbCols by nbRows.
-    BoardSetup boardSetup() const;
 
     /// In seconds.
     int chrono = 0;
@@ -82,5 +80,8 @@ private:
     void noteFirstColors();
     MissionType decideType() const;
 };
+
+/// A level's board has the size of its map or pattern; with neither, it is nbCols by nbRows.
+BoardSetup setupOf(const MissionVO& mission);
 
 } // namespace game

@@ -76,7 +76,7 @@ TEST_F(LevelTableTest, GridsAreReadByRowsAndSetTheSize) {
     const std::tuple<std::string, int, int> sizes[] = {
         {"", 6, 7}, {"MAP_COLORS=1,2", 6, 7}, {"MAP=5,5,5_5,5,5", 3, 2}, {"PATTERN=1_5", 1, 2}};
     for (const auto& [cells, nbCols, nbRows] : sizes) {
-        const BoardSetup board = missionWith("NB_COLS=6 NB_ROWS=7 " + cells).boardSetup();
+        const BoardSetup board = setupOf(missionWith("NB_COLS=6 NB_ROWS=7 " + cells));
         EXPECT_EQ(std::pair(board.nbCols, board.nbRows), std::pair(nbCols, nbRows)) << cells;
     }
 }
@@ -196,8 +196,7 @@ TEST_F(LevelTableTest, ADamagedTableIsRefusedOrItsBoardCanBeBuilt) {
         if (const std::string refusal = refusalOf(table); !refusal.empty())
             EXPECT_THAT(refusal, HasSubstr(", column "));
         else
-            EXPECT_FALSE(
-                drawStartingTiles(missionOf(*readLevelTable(table), 0).boardSetup(), runtime.random()).isEmpty());
+            EXPECT_FALSE(drawStartingTiles(setupOf(missionOf(*readLevelTable(table), 0)), runtime.random()).isEmpty());
     }
 }
 

@@ -26,7 +26,7 @@ struct Opening {
 /// Plays the three tiles that the level's lesson points at.
 Opening openingOf(const MissionVO& mission, const DeckSlots& deck, int seed) {
     TileSupply supply(seed);
-    Cells cells = supply.startingTiles(mission.boardSetup());
+    Cells cells = supply.startingTiles(setupOf(mission));
     const CellList targets = mission.lesson.targets();
     const Move move = planMove(cells, {targets.at(0), targets.at(1), targets.at(2)}, deck);
     for (const Cell cell : move.clear.tiles)
@@ -64,7 +64,7 @@ TEST_F(ShippedLevelsTest, NoTwoBoardsHaveOneShape) {
 TEST_F(ShippedLevelsTest, NoBoardCanRunOutOfMoves) {
     constexpr int MOST_REFILL_LOCKS = 3;
     for (int level = 0; level < std::ssize(missions); ++level) {
-        const Cells cells = drawStartingTiles(missions[level].boardSetup(), runtime.random());
+        const Cells cells = drawStartingTiles(setupOf(missions[level]), runtime.random());
         const auto nbFree = std::ssize(findTiles(cells, std::mem_fn(&TileState::isFree)));
         // More than two tiles a colour: three of them must match.
         EXPECT_GT(nbFree - (missions[level].hasLock ? MOST_REFILL_LOCKS : 0), 2 * NB_COLORS) << "level " << level;

@@ -152,7 +152,7 @@ TEST(StartingTiles, ComeFromAMissionsGrids) {
     mission.map = Grid<int>::fromRows({{5, 6, 7}, {0, 1, 21}});
     mission.mapColors = Grid<int>::fromRows({{4, 4, 4}, {4, 4, 3}});
     Random random(1);
-    EXPECT_EQ(write(drawStartingTiles(mission.boardSetup(), random)), "4 # L1 / 0 1 3s4");
+    EXPECT_EQ(write(drawStartingTiles(setupOf(mission), random)), "4 # L1 / 0 1 3s4");
 }
 
 TEST(Insertion, ComesSlowerAsTheBoardFillsAndStopsAtThree) {
