@@ -31,7 +31,7 @@ void stepMultiplier(BoardHost& host, bool isCombo) {
 } // namespace
 
 GameMap::GameMap(BoardHost& host, BoardOptions options)
-    : _host(host), _disableCombo(options.disableCombo),
+    : _host(host), _disableCombo(options.disableCombo), _countsForSession(options.countsForSession),
       _supply(runtime().random().below(std::numeric_limits<int>::max())) {
     if (options.objIA.record)
         _autoPlayer = std::make_unique<AutoPlayer>(*this, std::move(options.objIA));
@@ -181,11 +181,15 @@ void GameMap::clearTiles(const Clear& clear) {
 
 void GameMap::count(const Clear& clear) {
     if (clear.isBlast())
-        Registry::nbCombosForSession = ++_updateMissionVO.nbCombos;
+        ++_updateMissionVO.nbCombos;
     for (const Cell cell : clear.tiles) {
         if (const int type = tileAt(cell)->type(); type != GREY)
             ++_updateMissionVO.nbColor.at(type);
-        Registry::nbTilesKilledForSession = ++_updateMissionVO.nbTiles;
+        ++_updateMissionVO.nbTiles;
+    }
+    if (_countsForSession) {
+        Registry::nbCombosForSession = _updateMissionVO.nbCombos;
+        Registry::nbTilesKilledForSession = _updateMissionVO.nbTiles;
     }
 }
 

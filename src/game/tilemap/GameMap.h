@@ -11,6 +11,8 @@ namespace game {
 struct BoardOptions {
     /// Every move is plain, and squares do not fire.
     bool disableCombo = false;
+    /// Off, its tiles and combos are left out of the Registry's counts of the game last played.
+    bool countsForSession = true;
     /// With a record, the board plays by itself and tells the record, not its host, of the end.
     AutoPlayOptions objIA;
 };
@@ -115,6 +117,7 @@ private:
 
     BoardHost& _host;
     bool _disableCombo;
+    bool _countsForSession;
     std::unique_ptr<AutoPlayer> _autoPlayer;
     TileSupply _supply;
     std::shared_ptr<Playfield> _field;

@@ -4,6 +4,7 @@
 #include "game/Registry.h"
 #include "game/hud/deckEditor/Slide.h"
 #include "game/hud/kit/Pictures.h"
+#include "game/screens/comboPages/tutos/DemoCombo.h"
 #include "kiln/core/Disposal.h"
 #include "platform/Runtime.h"
 
@@ -12,7 +13,6 @@
 namespace game {
 namespace {
 
-constexpr int NB_COMBOS = 8;
 // Tops, from the popup's centre, while the editor is open.
 constexpr double TITLE_DECK = -175;
 constexpr double TITLE_COMBO = -20;
@@ -121,6 +121,7 @@ void DeckEditor::present(int combo) {
     _presentedCombo = combo;
     hideEditor();
     slideOut(_row, -2 * DIST_UP);
+    _demoCombo = add<DemoCombo>(combo);
 
     const bool isOwned = player().hasCombo.at(combo);
     if (!_btnCancelDescription)

@@ -9,6 +9,7 @@
 #include "game/hud/kit/Sparkles.h"
 #include "game/hud/popups/briefing/MissionFaces.h"
 #include "game/meta/DorvAds.h"
+#include "game/screens/tutos/TutoGameMap.h"
 #include "kiln/core/Callbacks.h"
 #include "kiln/core/Disposal.h"
 #include "platform/time/Tween.h"
@@ -143,6 +144,8 @@ void PreLevelPopup::showMission(const Layout& layout, const MissionVO& missionVO
     _mission->addChild(containerContent);
     switch (missionVO.lesson.kind) {
     case Lesson::Kind::Demonstration:
+        _demonstration = containerContent->add<TutoGameMap>(scriptOf(missionVO.lesson.demonstration));
+        break;
     case Lesson::Kind::Booster:
     case Lesson::Kind::Text:
         addTextFace(*this, missionVO);
@@ -210,9 +213,14 @@ void PreLevelPopup::makeWayForEditor(bool isEditorOpen) {
     discard(_comboEmitter);
     if (!isEditorOpen) {
         slideIn(*_mission);
+        if (_demonstration)
+            _demonstration->play();
         return;
     }
     slideOut(*_mission, -DIST_OUT);
+    // Out of sight, it would still be heard.
+    if (_demonstration)
+        _demonstration->stop();
     if (KlnButton* button = _deckEditor->comboButton(_indexCombo))
         displayComboFX(*button);
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/screens/tutos/TutoGameMap.h"
+
+namespace game {
+
+/// Shows one combo at work, whether the player owns it or not. It goes at the centre of a panel.
+class DemoCombo : public TutoGameMap {
+public:
+    explicit DemoCombo(int comboType = CB_HORIZONTAL);
+};
+
+} // namespace game
