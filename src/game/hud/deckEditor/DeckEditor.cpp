@@ -15,6 +15,7 @@ namespace {
 
 // Tops, from the popup's centre, while the editor is open.
 constexpr double TITLE_DECK = -175;
+constexpr double DECK_Y = -130;
 constexpr double TITLE_COMBO = -20;
 constexpr double COMBO_Y = 20;
 constexpr double COMBO_V_GUTTER = 70;
@@ -84,7 +85,7 @@ void DeckEditor::open() {
 void DeckEditor::showEditor() {
     selectCombo(NO_COMBO);
     displayValidateButton(false);
-    slideIn(_row, -DIST_UP);
+    slideIn(_row, DECK_Y - _row.top());
     slideIn(*_page);
     slideIn(*_editorButtons);
 }
@@ -120,7 +121,7 @@ void DeckEditor::onSlotTapped(int position) {
 void DeckEditor::present(int combo) {
     _presentedCombo = combo;
     hideEditor();
-    slideOut(_row, -2 * DIST_UP);
+    slideOut(_row, DECK_Y - _row.top() - DIST_UP);
     _demoCombo = add<DemoCombo>(combo);
 
     const bool isOwned = player().hasCombo.at(combo);

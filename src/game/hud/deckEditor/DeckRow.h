@@ -22,6 +22,7 @@ public:
     /// With the slot's number.
     Signal<int> slotTapped;
 
+    double top() const { return _top; }
     /// None until the player has a third combo.
     int nbSlots() const { return static_cast<int>(_deckBtns.size()); }
     SlotButton& slot(int position) const { return *_deckBtns.at(position); }

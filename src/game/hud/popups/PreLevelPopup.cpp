@@ -43,7 +43,7 @@ constexpr ContentPlacement REWARD_PLACEMENT = {.xOffset = 20, .yOffset = -3};
 constexpr int FIRST_GIVEN_COMBO = 2;
 constexpr int FIRST_SPARE_COMBO = 4;
 constexpr double SLOT_SPARKLE_DELAY = 1;
-constexpr double SPARK_SCALE = 0.2;
+constexpr double SPARK_SCALE = 0.14;
 
 /// From the top of the stage, stretched with its height.
 constexpr double BUBBLE_Y = 680;
@@ -104,11 +104,13 @@ PreLevelPopup::PreLevelPopup(const Layout& layout, int iLevel, const MissionVO& 
     addDeckRow(layout);
     if (player().hasCombo[FIRST_SPARE_COMBO])
         addDeckEditor();
+    else if (_deckRow->nbSlots() == 0)
+        popupBG().bitmap = themedArt("PopupShortGraph");
 }
 
 const PreLevelPopup::Layout& PreLevelPopup::chooseLayout(const Lesson& lesson) {
-    static constexpr Layout MEDIUM = {.panel = "PopupMedGraph", .okY = 50, .separatorY = 130, .deckY = 147};
-    static constexpr Layout BIG = {.panel = "PopupBigGraph", .okY = 0, .separatorY = 75, .deckY = 100};
+    static constexpr Layout MEDIUM = {.panel = "PopupMedGraph", .okY = 50, .separatorY = 130, .deckY = 140};
+    static constexpr Layout BIG = {.panel = "PopupBigGraph", .okY = 0, .separatorY = 81, .deckY = 94};
     // The wait for a life may have ended on a screen that shows none.
     Lives::creditEarnedLives();
     const bool hasEditor = player().hasCombo[FIRST_SPARE_COMBO] || comboGivenBy(lesson) == FIRST_SPARE_COMBO;
@@ -140,7 +142,9 @@ void PreLevelPopup::addWayToALife() {
 }
 
 void PreLevelPopup::showMission(const Layout& layout, const MissionVO& missionVO) {
-    _mission = add<Container>();
+    _pane = add<Container>();
+    _pane->clipRect = popupBG().bounds();
+    _mission = _pane->add<Container>();
     _mission->addChild(containerContent);
     switch (missionVO.lesson.kind) {
     case Lesson::Kind::Demonstration:
@@ -192,7 +196,7 @@ void PreLevelPopup::displayComboFX(KlnButton& button) {
 }
 
 void PreLevelPopup::addDeckRow(const Layout& layout) {
-    _deckRow = add<DeckRow>(layout.deckY);
+    _deckRow = _pane->add<DeckRow>(layout.deckY);
     if (_deckRow->nbSlots() == 0)
         return;
     const auto separator = addPicture(*_mission, "GradientGrayToWhite");
@@ -203,7 +207,7 @@ void PreLevelPopup::addDeckRow(const Layout& layout) {
 }
 
 void PreLevelPopup::addDeckEditor() {
-    _deckEditor = add<DeckEditor>(*this, *_deckRow);
+    _deckEditor = _pane->add<DeckEditor>(*this, *_deckRow);
     _deckEditor->toggled.connect(*this, [this](bool isOpen) { makeWayForEditor(isOpen); });
     _deckEditor->validated.connect(*this, [this] { callIfSet(_callbacks.onDeckChangedCB); });
 }

@@ -62,6 +62,8 @@ private:
     /// The combo that the level gives, or NO_COMBO.
     int _indexCombo;
     std::shared_ptr<Lives> _lives;
+    /// Cuts what slides off at the panel's edges.
+    std::shared_ptr<Container> _pane;
     /// The content and the OK button, which slide away together.
     std::shared_ptr<Container> _mission;
     std::shared_ptr<TutoGameMap> _demonstration;

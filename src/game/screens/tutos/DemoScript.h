@@ -13,7 +13,6 @@ struct DemoScript {
     struct Layout {
         double boardTop = 0;
         double textMiddle = 0;
-        double textHeight = 96;
         double boardScale = 1;
         /// Beams and falling tiles are cut off outside this, which by default is the briefing's panel under its banner.
         Rect window = {-190, -51, 380, 270};

@@ -4,21 +4,30 @@
 #include "game/hud/kit/Texts.h"
 #include "platform/time/Tween.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
 constexpr double TEXT_SIZE = 20;
-constexpr double TEXT_WIDTH = 356;
+constexpr double TEXT_WIDTH = 350;
+constexpr double LINE_HEIGHT = 26;
 
 constexpr double TAP_SECONDS = 1;
 /// From the last tap to the fade.
 constexpr double REST_SECONDS = 2;
 constexpr double FADE_SECONDS = 1;
 
+/// Its box is only as high as the lines that it was written with, so a long one shrinks rather than wraps.
+void addInstruction(Container& parent, const std::string& text, double middle) {
+    const double height = LINE_HEIGHT * static_cast<double>(std::ranges::count(text, '\n') + 1);
+    addText(parent, text, {.size = TEXT_SIZE, .width = TEXT_WIDTH, .height = height},
+            {-TEXT_WIDTH / 2, middle - height / 2});
+}
+
 } // namespace
 
-TutoGameMap::TutoGameMap(DemoScript script)
-    : _script(std::move(script)) {
+TutoGameMap::TutoGameMap(DemoScript script) : _script(std::move(script)) {
     setInteractive(false);
     const DemoScript::Layout& layout = _script.layout;
     const auto window = add<Container>();
@@ -26,8 +35,7 @@ TutoGameMap::TutoGameMap(DemoScript script)
     _board = window->add<GameMap>(static_cast<BoardHost&>(*this), BoardOptions{.countsForSession = false});
     _board->setScale(layout.boardScale);
     _board->nextForcedColors = _script.refillColors;
-    addText(*this, Locale::text(_script.text), {.size = TEXT_SIZE, .width = TEXT_WIDTH, .height = layout.textHeight},
-            {-TEXT_WIDTH / 2, layout.textMiddle - layout.textHeight / 2});
+    addInstruction(*this, Locale::text(_script.text), layout.textMiddle);
     play();
 }
 

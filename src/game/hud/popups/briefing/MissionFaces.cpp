@@ -1,5 +1,6 @@
 #include "game/hud/popups/briefing/MissionFaces.h"
 
+#include "game/hud/Pattern.h"
 #include "game/hud/kit/Objectives.h"
 #include "game/hud/kit/Pictures.h"
 
@@ -14,15 +15,19 @@ constexpr double HUD_ICON_SCALE = 1.1;
 constexpr double COLLECT_GUTTER = 4;
 
 // Tops, in the content area.
-constexpr int HEADING_Y = -44;
-constexpr int COLLECT_LIST_Y = 12;
-constexpr int SENTENCE_Y = -14;
-constexpr int LIMIT_Y = 67;
-constexpr int PATTERN_HEADING_Y = -49;
-constexpr int PATTERN_LIMIT_Y = 107;
+constexpr int HEADING_Y = -32;
+constexpr int COLLECT_LIST_Y = 26;
+constexpr int SENTENCE_Y = -16;
+constexpr int LIMIT_Y = 74;
+constexpr int PATTERN_HEADING_Y = -48;
+constexpr int PATTERN_LIMIT_Y = 102;
 constexpr int LESSON_Y = -40;
-constexpr int BOOSTER_NAME_Y = 7;
-constexpr int BOOSTER_Y = 70;
+constexpr int BOOSTER_NAME_Y = -28;
+constexpr int BOOSTER_Y = 34;
+
+constexpr Point PATTERN_CENTER = {0, 51};
+/// The heading ends in a blank, which would pull it to the left.
+constexpr double HALF_A_BLANK = 4;
 
 constexpr TextStyle SENTENCE = {.size = HUD_TEXT_SIZE * ENLARGEMENT, .width = 340, .height = 80};
 constexpr TextStyle LESSON = {.size = 28, .width = 340, .height = 180};
@@ -35,7 +40,8 @@ std::string limitOf(const MissionVO& mission) {
 std::shared_ptr<KlnString> makeCollectList(const MissionVO& mission, double scale) {
     std::vector<KlnString::Element> elements;
     for (std::size_t i = 0; i < mission.collectType.size(); ++i) {
-        elements.emplace_back(makeText(" " + std::to_string(mission.collectQty[i]), {.size = HUD_TEXT_SIZE * scale}));
+        const std::string count = (i > 0 ? "  " : "") + std::to_string(mission.collectQty[i]);
+        elements.emplace_back(makeText(count, {.size = HUD_TEXT_SIZE * scale}));
         elements.emplace_back(objectiveArt(mission.collectType[i], HUD_ICON_SCALE * scale));
     }
     return std::make_shared<KlnString>(std::move(elements), StripOptions{.gutter = COLLECT_GUTTER});
@@ -55,8 +61,9 @@ void addObjectiveFace(DorvPopup& popup, const MissionVO& mission) {
     const bool isPattern = mission.missionType == MissionType::HasPattern;
     if (isPattern) {
         popup.addContent(sentence, LINE, PATTERN_HEADING_Y);
+        centerOn(*popup.addImage(Pattern(mission.pattern).getBmp(ENLARGEMENT)), scaled(PATTERN_CENTER));
     } else if (mission.missionType == MissionType::Collect) {
-        popup.addContent(sentence, LINE, HEADING_Y);
+        popup.addContent(sentence, LINE, HEADING_Y)->x += scaled(HALF_A_BLANK);
         addCollectList(popup, mission);
     } else {
         popup.addContent(sentence, SENTENCE, SENTENCE_Y);
@@ -70,7 +77,8 @@ void addTextFace(DorvPopup& popup, const MissionVO& mission) {
         return;
     }
     popup.addContent(mission.tutorial, LINE, BOOSTER_NAME_Y);
-    popup.addImage(themedArt("PackBooster" + nameOf(mission.lesson.booster) + "0"), {.y = BOOSTER_Y});
+    popup.addImage(themedArt("PackBooster" + nameOf(mission.lesson.booster) + "0", {.scale = ENLARGEMENT}),
+                   {.y = BOOSTER_Y});
 }
 
 } // namespace game

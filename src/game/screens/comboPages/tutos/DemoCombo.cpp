@@ -7,7 +7,8 @@ namespace {
 
 constexpr int SIDE = 5;
 constexpr int SHAPE_COLOR = 0;
-constexpr DemoScript::Layout LAYOUT = {.boardTop = -120, .textMiddle = -160, .textHeight = 60, .boardScale = 0.75, .window = {-190, -132, 380, 274}};
+constexpr DemoScript::Layout LAYOUT = {
+    .boardTop = -120, .textMiddle = -170, .boardScale = 0.75, .window = {-190, -152, 380, 312}};
 
 /// By combo id, in the order tapped.
 constexpr std::array<Triple, NB_COMBOS> SHAPES = {{
