@@ -44,7 +44,8 @@ void DeckRow::setMode(Mode mode) {
 void DeckRow::buildSlot(int position) {
     auto& button = _deckBtns[position];
     discard(button);
-    button = add<SlotButton>(_deck[position]);
+    button = std::make_shared<SlotButton>(_deck[position]);
+    addChildAt(button, position);
     button->setPosition({centerInRow(*button, position, nbSlots()), scaled(_top) + button->height() / 2});
     button->on(EventType::Click, *this, [this, position] { slotTapped.emit(position); });
 }
