@@ -1,6 +1,10 @@
 #include "support/FlowTest.h"
 
+#include "EmbeddedAssets.h"
+#include "game/Assets.h"
+#include "game/tilemap/rules/MoveSearch.h"
 #include "harness/Screens.h"
+#include "platform/core/Strings.h"
 
 using namespace harness;
 
@@ -8,8 +12,23 @@ namespace {
 
 constexpr double FIRST_SCREEN_SECONDS = 0.25;
 constexpr double SWITCH_SECONDS = 1;
+constexpr double REVEAL_SECONDS = 0.75;
 
 } // namespace
+
+std::string levelTable(const std::vector<LevelRow>& rows) {
+    const std::string_view shipped = embeddedAssets().read(game::Assets::LEVELS_FILE);
+    const std::string header(shipped.substr(0, shipped.find('\n')));
+    std::vector<std::string> lines = {header};
+    for (LevelRow row : rows) {
+        row["LEVEL"] = std::to_string(lines.size() - 1);
+        std::vector<std::string> cells;
+        for (const std::string& column : platform::split(header, "\t"))
+            cells.push_back(row[column]);
+        lines.push_back(platform::join(cells, "\t"));
+    }
+    return platform::join(lines, "\n");
+}
 
 void FlowTest::start(const GameOptions& options) {
     app.emplace(dataFolder.path(), options);
@@ -43,6 +62,48 @@ void FlowTest::tapButton(const std::string& labelOrArt, std::size_t index) {
         throw std::runtime_error("No button \"" + labelOrArt + "\" can be reached among " +
                                  testing::PrintToString(visibleTexts()));
     tap(found[index].position);
+}
+
+void FlowTest::beginLevel(int iLevel) {
+    open("LevelScreen", std::to_string(iLevel));
+    tapButton("OK");
+    wait(REVEAL_SECONDS);
+}
+
+game::GameScreen& FlowTest::play() {
+    return dynamic_cast<game::GameScreen&>(*kiln::KlnCore::currentScreen);
+}
+
+game::LevelScreen& FlowTest::level() {
+    return dynamic_cast<game::LevelScreen&>(play());
+}
+
+void FlowTest::playMove(const game::Triple& triple) {
+    for (const game::Cell cell : triple)
+        tapCell(cell);
+}
+
+void FlowTest::playAnyMove() {
+    const game::Cells cells = play().gameMap().cells();
+    if (const auto lines = game::getDoableCombos(cells); !lines.empty()) {
+        playMove(lines.front());
+        return;
+    }
+    const game::CellList tiles = game::getClickableTiles(cells, 3);
+    playMove({tiles.at(0), tiles.at(1), tiles.at(2)});
+}
+
+void FlowTest::waitForBoard() {
+    waitUntil([] { return play().gameMap().acceptsInput(); });
+}
+
+void FlowTest::playToTheEnd() {
+    const game::GameMap& board = play().gameMap();
+    while (!board.hasReportedEnd()) {
+        if (board.acceptsInput())
+            playAnyMove();
+        waitUntil([&] { return board.acceptsInput() || board.hasReportedEnd(); });
+    }
 }
 
 std::vector<std::string> FlowTest::takeEvents(EventKind kind) {

@@ -1,11 +1,18 @@
 #pragma once
 
 #include "game/Registry.h"
+#include "game/screens/levels/LevelScreen.h"
 #include "harness/HeadlessGame.h"
+#include "harness/PlaySurvey.h"
 #include "harness/Survey.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
+
+/// The columns of a level that are not empty, its number apart.
+using LevelRow = std::map<std::string, std::string>;
+/// The text of a table of these levels, for GameOptions::levels.
+std::string levelTable(const std::vector<LevelRow>& rows);
 
 /// A fixture that plays the real game, from an empty data folder, as a player would.
 class FlowTest : public testing::Test {
@@ -25,6 +32,22 @@ protected:
     static std::vector<harness::ButtonSighting> buttons(const std::string& labelOrArt);
     /// Throws unless such a button can be reached.
     void tapButton(const std::string& labelOrArt, std::size_t index = 0);
+
+    /// Opens a level, closes its briefing and waits for the HUD.
+    void beginLevel(int iLevel);
+    /// The current screen. These throw if it is of another kind.
+    static game::GameScreen& play();
+    static game::LevelScreen& level();
+
+    void tapCell(game::Cell cell) { tap(harness::centerOnStage(play().gameMap(), cell)); }
+    /// Taps the three tiles; no time passes.
+    void playMove(const game::Triple& triple);
+    /// The same with a line if the board offers one, else with any three tiles of one colour.
+    void playAnyMove();
+    /// Until the board takes the next move. It must not have ended.
+    void waitForBoard();
+    /// Plays until the game is over, and stops on the frame where the screen hears of it.
+    void playToTheEnd();
 
     /// Since the last call.
     std::vector<std::string> takeEvents(harness::EventKind kind);

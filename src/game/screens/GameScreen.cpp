@@ -16,6 +16,8 @@ constexpr double COUNTER_X = 28;
 constexpr double DECK_X = 140;
 constexpr double SCORE_X = 342;
 constexpr double HUD_BACKGROUND_ALPHA = 0.5;
+/// Between the top of the background and the titles.
+constexpr double HUD_PADDING = 6;
 
 constexpr double REVEAL_SECONDS = 0.25;
 constexpr double REVEAL_RISE = 10;
@@ -98,9 +100,10 @@ void GameScreen::placeHUDItems() {
 }
 
 void GameScreen::placeHudBand(double top) {
-    for (const NodePtr& piece : std::initializer_list<NodePtr>{_bgHUD, _deck, _moves, _chrono})
+    for (const NodePtr& piece : std::initializer_list<NodePtr>{_deck, _moves, _chrono})
         if (piece)
             piece->y = std::round(top);
+    _bgHUD->y = std::round(top - scaled(HUD_PADDING));
 }
 
 void GameScreen::fitGameMap(double maxHeight) {
@@ -109,10 +112,10 @@ void GameScreen::fitGameMap(double maxHeight) {
 }
 
 void GameScreen::centerGameMap(double top) {
-    const Rect bounds = _gameMap->bounds();
-    // On whole pixels, where the tiles are sharpest.
-    _gameMap->x += std::round(scaled(KlnCore::wRef) / 2 - bounds.center().x);
-    _gameMap->y += std::round(top - bounds.y);
+    // By the tiles, since the frame's shadow lies to one side; and on whole pixels, where they are sharpest.
+    const double middle = _gameMap->gameSprite().bounds().center().x * _gameMap->scaleX;
+    _gameMap->x = std::round(scaled(KlnCore::wRef) / 2 - middle);
+    _gameMap->y = std::round(_gameMap->y + top - _gameMap->bounds().y);
 }
 
 void GameScreen::onMaskDisplayed() {

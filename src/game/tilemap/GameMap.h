@@ -84,6 +84,7 @@ public:
     bool isGameEnded() const { return _isGameEnded; }
     /// True cuts input, and the host hears of the end as soon as the board has settled. False plays on.
     void setGameEnded(bool isGameEnded);
+    bool hasReportedEnd() const { return _hasReportedEnd; }
     /// The closing animation.
     void endGame();
 

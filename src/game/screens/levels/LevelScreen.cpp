@@ -8,7 +8,6 @@
 #include "platform/services/Services.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace game {
 namespace {
@@ -19,8 +18,9 @@ constexpr double DECK_X = 128;
 constexpr Point STAR_BAR_POSITION = {29, 63};
 constexpr double SCORE_Y = 69;
 
-/// From the top of the HUD to the top of the board, and from the bottom of the board to that of the stage at least.
-constexpr double HUD_ROOM = 150;
+/// Above where the HUD would stand if it were centred on the stage together with the board.
+constexpr double HUD_RISE = 85;
+/// Kept free under the board.
 constexpr double BOOSTER_ROOM = 90;
 
 } // namespace
@@ -80,15 +80,20 @@ void LevelScreen::addBoosters(bool forceAdd) {
 }
 
 void LevelScreen::placeHUDItems() {
-    const double room = KlnCore::stage->stageHeight() - scaled(HUD_ROOM + BOOSTER_ROOM);
-    fitGameMap(room - scaled(GAP_UI));
+    const double stageHeight = KlnCore::stage->stageHeight();
+    const double hudHeight = _deck->height();
+    // However high the board, the HUD stays on the stage.
+    fitGameMap(stageHeight - hudHeight - 2 * scaled(HUD_RISE + GAP_UI));
+    const double boardHeight = _gameMap->height();
 
-    const double top = std::round((room - _gameMap->height() + scaled(GAP_UI)) / 2);
-    placeHudBand(top);
-    _starBar->y = top + scaled(STAR_BAR_POSITION.y);
-    _score->y = top + scaled(SCORE_Y);
-    _objective->y = top;
-    centerGameMap(top + scaled(HUD_ROOM));
+    placeHudBand((stageHeight - hudHeight - boardHeight) / 2 - scaled(HUD_RISE));
+    _starBar->y = _deck->y + scaled(STAR_BAR_POSITION.y);
+    _score->y = _deck->y + scaled(SCORE_Y);
+    _objective->y = _deck->y;
+
+    const double listRoom = pattern() ? 0 : _objective->viewArea().height + scaled(GAP_UI);
+    const double boardTop = _deck->y + hudHeight + scaled(3 * GAP_UI) + listRoom;
+    centerGameMap(std::min(boardTop, stageHeight - scaled(BOOSTER_ROOM) - boardHeight));
     _boardArea = _gameMap->bounds();
 }
 
