@@ -92,8 +92,9 @@ protected:
 TEST_F(LevelFlowTest, WinTurnsTheMovesLeftIntoPointsAndStars) {
     playOut(WonAtOnce);
     EXPECT_EQ(player().levelState(WonAtOnce), 1);
-    EXPECT_THAT(levelEvents(), ElementsAre(IsSupersetOf({Pair("fb_success", "true"), Pair("fb_level", "0"),
-                                                         Pair("score", "30"), Pair("moves", "7"), Pair("stars", "1")})));
+    EXPECT_THAT(levelEvents(),
+                ElementsAre(IsSupersetOf({Pair("fb_success", "true"), Pair("fb_level", "0"), Pair("score", "30"),
+                                          Pair("moves", "7"), Pair("stars", "1")})));
     wait(1.1);
     EXPECT_EQ(score(), 730);
     EXPECT_EQ(screen->moves()->nbMoves(), 0);
@@ -205,11 +206,14 @@ TEST_F(LevelFlowTest, GivingUpOrClosingTheVideoLosesTheLevel) {
 
 TEST_F(LevelFlowTest, PatternIsJudgedOnceTheLastMoveHasSettled) {
     begin(PatternByFall);
+    screen->addArrowHelp();
+    EXPECT_THAT(visibleTexts(), Contains(Locale::text(TUTO_ARROW)));
     playMove({{{0, 1}, {2, 1}, {4, 1}}});
     EXPECT_TRUE(screen->pattern()->isChecked(2, 1));
     EXPECT_FALSE(screen->isMissionSuccess());
     waitForTheEnd();
     EXPECT_TRUE(screen->isMissionSuccess());
+    EXPECT_THAT(visibleTexts(), Not(Contains(Locale::text(TUTO_ARROW))));
 
     playOut(PatternByFall);
     EXPECT_THAT(visiblePopups(), ElementsAre("OutOfMovesTimePopup"));

@@ -7,7 +7,7 @@ namespace game {
 namespace {
 
 constexpr int LIVES_Y = 55;
-constexpr int WARNING_Y = 105;
+constexpr int WARNING_Y = 100;
 constexpr double WARNING_HEIGHT = 110;
 constexpr double LABEL_SIZE = 30;
 

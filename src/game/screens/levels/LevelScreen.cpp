@@ -89,7 +89,7 @@ void LevelScreen::placeHUDItems() {
     placeHudBand((stageHeight - hudHeight - boardHeight) / 2 - scaled(HUD_RISE));
     _starBar->y = _deck->y + scaled(STAR_BAR_POSITION.y);
     _score->y = _deck->y + scaled(SCORE_Y);
-    _objective->y = _deck->y;
+    _objective->y = bgHUD()->y;
 
     const double listRoom = pattern() ? 0 : _objective->viewArea().height + scaled(GAP_UI);
     const double boardTop = _deck->y + hudHeight + scaled(3 * GAP_UI) + listRoom;

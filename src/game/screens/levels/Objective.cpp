@@ -12,14 +12,13 @@ namespace game {
 namespace {
 
 constexpr double CENTER_X = 345;
-constexpr double LIST_Y = 20;
 constexpr double GUTTER = 4;
 constexpr double TEXT_SIZE = 20;
 constexpr double ICON_SCALE = 1.1;
 constexpr double PATTERN_TITLE_SIZE = 16;
-constexpr double PATTERN_TITLE_Y = -1;
+constexpr double PATTERN_TITLE_CENTER_Y = 13;
 /// Below the middle of the HUD, to make way for the title.
-constexpr double PATTERN_DROP = 4;
+constexpr double PATTERN_DROP = 10;
 
 constexpr double PULSE_DELAY = 1;
 constexpr double PULSE_SECONDS = 0.5;
@@ -36,17 +35,17 @@ Objective::Objective(const MissionVO& mission, Point hudSize) : _mission(mission
     if (mission.missionType == MissionType::HasPattern)
         addPattern(hudSize.y);
     else
-        addList(hudSize.x / 2);
+        addList(hudSize);
 }
 
 void Objective::addPattern(double hudHeight) {
     _pattern = add<Pattern>(_mission.pattern);
     centerOn(*_pattern, {scaled(CENTER_X), hudHeight / 2 + scaled(PATTERN_DROP)});
-    _missionText = addText(*this, objectiveSentence(_mission), {.size = PATTERN_TITLE_SIZE}, {0, PATTERN_TITLE_Y});
-    centerOnX(*_missionText, scaled(CENTER_X));
+    _missionText = addText(*this, objectiveSentence(_mission), {.size = PATTERN_TITLE_SIZE});
+    centerOn(*_missionText, scaled({CENTER_X, PATTERN_TITLE_CENTER_Y}));
 }
 
-void Objective::addList(double maxWidth) {
+void Objective::addList(Point hudSize) {
     _missionText = makeText(objectiveSentence(_mission), {.size = TEXT_SIZE});
     std::vector<KlnString::Element> elements = {_missionText};
     for (std::size_t i = 0; i < _mission.collectType.size(); ++i) {
@@ -59,9 +58,8 @@ void Objective::addList(double maxWidth) {
                             .icon = std::make_shared<Picture>(objectiveArt(type, ICON_SCALE))});
         elements.insert(elements.end(), {_entries.back().count, _entries.back().icon});
     }
-    _list = add<KlnString>(std::move(elements), StripOptions{.gutter = GUTTER, .maxWidth = maxWidth});
-    _list->y = scaled(LIST_Y);
-    centerOnX(*_list, scaled(CENTER_X));
+    _list = add<KlnString>(std::move(elements), StripOptions{.gutter = GUTTER, .maxWidth = hudSize.x / 2});
+    centerOn(*_list, {scaled(CENTER_X), hudSize.y / 2});
 }
 
 Node& Objective::view() const {

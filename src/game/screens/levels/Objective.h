@@ -8,7 +8,7 @@
 namespace game {
 
 /// The right side of a level's HUD: what is left to do, as a collect list, a sentence or a pattern. Its origin is the
-/// left edge of the screen at the top of the HUD.
+/// left edge of the screen at the top of the HUD's background.
 class Objective : public Widget {
 public:
     /// The mission must outlive it. The size is that of the HUD's background, in pixels.
@@ -36,7 +36,7 @@ private:
 
     Node& view() const;
     void addPattern(double hudHeight);
-    void addList(double maxWidth);
+    void addList(Point hudSize);
     bool showSentence(int nbDone, int target);
     void showEntry(Entry& entry, int nbCollected);
     void addCheckMark(const Picture& icon);
