@@ -7,7 +7,8 @@
 namespace game {
 namespace {
 
-constexpr int PRESS_OFFSET = 6;
+/// As far as the face sinks.
+constexpr int PRESS_OFFSET = 4;
 constexpr double DECK_H_GUTTER = 10;
 constexpr double WOBBLE_DEGREES = 4;
 constexpr double WOBBLE_SECONDS = 0.2;
@@ -42,6 +43,8 @@ ButtonPtr makeComboButton(int combo) {
     auto button = std::make_shared<KlnButton>(themedArt(symbol), themedArt(symbol, Look::Down),
                                               themedArt("BtnSquareGrey", Look::Down));
     addCombo(*button, combo);
+    // The combo covers a corner of the art's own badge.
+    button->addImage(themedArt("HelpIcon"), KlnButton::BOTH);
     return button;
 }
 

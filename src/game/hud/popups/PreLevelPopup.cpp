@@ -43,7 +43,7 @@ constexpr ContentPlacement REWARD_PLACEMENT = {.xOffset = 20, .yOffset = -3};
 constexpr int FIRST_GIVEN_COMBO = 2;
 constexpr int FIRST_SPARE_COMBO = 4;
 constexpr double SLOT_SPARKLE_DELAY = 1;
-constexpr double SPARK_SCALE = 0.14;
+constexpr double SPARK_SCALE = 0.2;
 
 /// From the top of the stage, stretched with its height.
 constexpr double BUBBLE_Y = 680;
@@ -105,7 +105,7 @@ PreLevelPopup::PreLevelPopup(const Layout& layout, int iLevel, const MissionVO& 
     if (player().hasCombo[FIRST_SPARE_COMBO])
         addDeckEditor();
     else if (_deckRow->nbSlots() == 0)
-        popupBG().bitmap = themedArt("PopupShortGraph");
+        popupBG().bitmap = themedArt("PopupShortGraph"); // Cut short below OK; nothing moves.
 }
 
 const PreLevelPopup::Layout& PreLevelPopup::chooseLayout(const Lesson& lesson) {
@@ -167,12 +167,17 @@ void PreLevelPopup::showMission(const Layout& layout, const MissionVO& missionVO
 
 void PreLevelPopup::unlockCombo() {
     const bool isNew = !std::exchange(player().hasCombo.at(_indexCombo), true);
-    if (isNew && opensSlot(_indexCombo)) {
+    if (isNew && opensSlot(_indexCombo))
         player().selectedCombo.at(_indexCombo) = _indexCombo;
-        addComboBubble();
-    }
     saveProfile();
     callIfSet(_callbacks.onDeckChangedCB);
+    if (isNew)
+        announceCombo();
+}
+
+void PreLevelPopup::announceCombo() {
+    if (opensSlot(_indexCombo))
+        addComboBubble();
 }
 
 void PreLevelPopup::addComboBubble() {
@@ -189,10 +194,10 @@ void PreLevelPopup::addComboBubble() {
 
 void PreLevelPopup::displayComboFX(KlnButton& button) {
     const Rect face = button.localBounds();
-    const Rect lowerHalf = {face.x, face.center().y, face.width, face.height / 2};
-    // Beside its button, so that it slides and fades with it.
-    _comboEmitter =
-        button.parent()->addChild(makeSparkles(themedArt("Tile4FX", {.scale = SPARK_SCALE}), button, lowerHalf));
+    const Rect upperHalf = {face.x, face.y, face.width, face.height / 2};
+    _comboEmitter = makeSparkles(themedArt("Tile4FX", {.scale = SPARK_SCALE}), button, upperHalf);
+    // Just behind its button: it slides and fades with it, and leaves the combo's shape readable.
+    button.parent()->addChildAt(_comboEmitter, button.parent()->indexOf(button));
 }
 
 void PreLevelPopup::addDeckRow(const Layout& layout) {

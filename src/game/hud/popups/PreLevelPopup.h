@@ -51,6 +51,8 @@ private:
     void showMission(const Layout& layout, const MissionVO& missionVO);
 
     void unlockCombo();
+    /// The first time that the level gives it. Whatever is to guide the player to a new combo starts here.
+    void announceCombo();
     void addComboBubble();
     void displayComboFX(KlnButton& button);
 

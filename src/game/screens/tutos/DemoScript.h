@@ -15,7 +15,7 @@ struct DemoScript {
         double textMiddle = 0;
         double boardScale = 1;
         /// Beams and falling tiles are cut off outside this, which by default is the briefing's panel under its banner.
-        Rect window = {-190, -51, 380, 270};
+        Rect window = {-186, -51, 372, 270};
     };
 
     TextKey text;

@@ -4,6 +4,8 @@
 #include "game/hud/kit/Objectives.h"
 #include "game/hud/kit/Pictures.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -26,6 +28,7 @@ constexpr int BOOSTER_NAME_Y = -28;
 constexpr int BOOSTER_Y = 34;
 
 constexpr Point PATTERN_CENTER = {0, 51};
+constexpr double PATTERN_ROOM = 104;
 /// The heading ends in a blank, which would pull it to the left.
 constexpr double HALF_A_BLANK = 4;
 
@@ -54,6 +57,12 @@ void addCollectList(DorvPopup& popup, const MissionVO& mission) {
     popup.addDisplayObject(list, {.y = COLLECT_LIST_Y});
 }
 
+void addPattern(DorvPopup& popup, const MissionVO& mission) {
+    const Pattern pattern(mission.pattern);
+    const double scale = std::min(ENLARGEMENT, scaled(PATTERN_ROOM) / pattern.height());
+    centerOn(*popup.addImage(pattern.getBmp(scale)), scaled(PATTERN_CENTER));
+}
+
 } // namespace
 
 void addObjectiveFace(DorvPopup& popup, const MissionVO& mission) {
@@ -61,7 +70,7 @@ void addObjectiveFace(DorvPopup& popup, const MissionVO& mission) {
     const bool isPattern = mission.missionType == MissionType::HasPattern;
     if (isPattern) {
         popup.addContent(sentence, LINE, PATTERN_HEADING_Y);
-        centerOn(*popup.addImage(Pattern(mission.pattern).getBmp(ENLARGEMENT)), scaled(PATTERN_CENTER));
+        addPattern(popup, mission);
     } else if (mission.missionType == MissionType::Collect) {
         popup.addContent(sentence, LINE, HEADING_Y)->x += scaled(HALF_A_BLANK);
         addCollectList(popup, mission);
