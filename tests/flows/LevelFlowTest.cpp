@@ -1,4 +1,5 @@
 #include "game/meta/LevelTable.h"
+#include "platform/core/Strings.h"
 #include "support/FlowTest.h"
 
 using namespace game;
@@ -355,6 +356,27 @@ TEST_F(LevelFlowTest, AutomaticPlayerGoesThroughLevelsWithoutBriefingOrClock) {
     EXPECT_THAT(record->results, ElementsAre(testing::Key("level0_h_0"), testing::Key("level1_t_0")));
     EXPECT_EQ(level().chrono()->getRemainingTime(), 14);
     EXPECT_THAT(visiblePopups(), IsEmpty());
+}
+
+TEST_F(LevelFlowTest, LargeBoardFitsAnyStageAndTumblesRightOffIt) {
+    const std::string row = "5,5,5,5,5,5,5";
+    const LevelRow sevenBySeven = {{"MOVES", "1"},
+                                   {"PATTERN", join(std::vector(6, row), "_") + "_0,1,2,3,4,0,1"},
+                                   {"MAP", join(std::vector(7, row), "_")}};
+    for (const Size size : {Size{480, 800}, {600, 800}, {480, 1040}}) {
+        start({.size = size, .levels = levelTable({sevenBySeven}), .hasAds = false});
+        player().nbBoosterLine = 1;
+        beginLevel(0);
+        const Rect room = Rect::fromEdges(0, level().bgHUD()->boundsOnStage().bottom(), size.width,
+                                          level().boosters()->boundsOnStage().y);
+        const Container& tiles = level().gameMap().gameSprite();
+        EXPECT_TRUE(room.contains(level().gameMap().bmpTopTiles()->boundsOnStage()));
+        EXPECT_NEAR(tiles.boundsOnStage().center().x, room.center().x, 1);
+
+        playToTheEnd();
+        wait(1.45);
+        EXPECT_GE(tiles.boundsOnStage().y, size.height);
+    }
 }
 
 TEST_F(LevelFlowTest, LevelLeavesNothingBehind) {

@@ -7,7 +7,6 @@
 #include "platform/time/Tween.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace game {
 namespace {
@@ -22,6 +21,7 @@ constexpr double HUD_PADDING = 6;
 constexpr double REVEAL_SECONDS = 0.25;
 constexpr double REVEAL_RISE = 10;
 constexpr double HUD_FADE_SECONDS = 0.5;
+constexpr double CLOSING_SECONDS = 1.5;
 
 void displayHudObj(Node& piece) {
     tween(piece, REVEAL_SECONDS).fadeTo(1).to(Property::Y, piece.y);
@@ -93,7 +93,7 @@ void GameScreen::placeHUDItems() {
     const double room = KlnCore::stage->stageHeight() - hudHeight;
     fitGameMap(room - scaled(2 * GAP_UI));
 
-    const double top = std::trunc((room - _gameMap->getHeight()) / 2);
+    const double top = (room - _gameMap->height()) / 2;
     placeHudBand(top - scaled(GAP_UI));
     _score->y = _deck->y;
     centerGameMap(top + hudHeight);
@@ -102,8 +102,8 @@ void GameScreen::placeHUDItems() {
 void GameScreen::placeHudBand(double top) {
     for (const NodePtr& piece : std::initializer_list<NodePtr>{_deck, _moves, _chrono})
         if (piece)
-            piece->y = std::round(top);
-    _bgHUD->y = std::round(top - scaled(HUD_PADDING));
+            piece->y = top;
+    _bgHUD->y = top - scaled(HUD_PADDING);
 }
 
 void GameScreen::fitGameMap(double maxHeight) {
@@ -112,10 +112,10 @@ void GameScreen::fitGameMap(double maxHeight) {
 }
 
 void GameScreen::centerGameMap(double top) {
-    // By the tiles, since the frame's shadow lies to one side; and on whole pixels, where they are sharpest.
+    // By the tiles, since the frame's shadow lies to one side.
     const double middle = _gameMap->gameSprite().bounds().center().x * _gameMap->scaleX;
-    _gameMap->x = std::round(scaled(KlnCore::wRef) / 2 - middle);
-    _gameMap->y = std::round(_gameMap->y + top - _gameMap->bounds().y);
+    _gameMap->x = scaled(KlnCore::wRef) / 2 - middle;
+    _gameMap->y += top - _gameMap->bounds().y;
 }
 
 void GameScreen::onMaskDisplayed() {
@@ -185,14 +185,14 @@ void GameScreen::checkOutOfMovesSoon() const {
 
 void GameScreen::onGameEnded() {
     playSound("sndWin");
-    removeElements();
-    delayedCall(*this, END_SECONDS, [this] { gotoResults(); });
+    closeGame();
 }
 
-void GameScreen::removeElements() {
+void GameScreen::closeGame() {
     for (const NodePtr& piece : _hud)
         tween(*piece, HUD_FADE_SECONDS).fadeTo(0);
     _gameMap->endGame();
+    delayedCall(*this, CLOSING_SECONDS, [this] { gotoResults(); });
 }
 
 void GameScreen::gotoResults() {

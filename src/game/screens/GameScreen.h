@@ -46,8 +46,6 @@ public:
 protected:
     /// The room kept around the board and under the HUD, in reference units.
     static constexpr double GAP_UI = 10;
-    /// The board's closing animation is over by then.
-    static constexpr double END_SECONDS = 1.5;
 
     /// Builds the screen's pieces.
     virtual void onAddedToStage();
@@ -74,8 +72,8 @@ protected:
 
     /// Slides the HUD in.
     void onMaskDisplayed();
-    /// Fades the HUD out and plays the board's closing animation.
-    virtual void removeElements();
+    /// Fades the HUD out, plays the board's closing animation and goes on to the results.
+    virtual void closeGame();
     virtual void gotoResults();
     virtual void onMovesEnded() { _gameMap->setGameEnded(true); }
 

@@ -68,7 +68,7 @@ private:
     void offerContinue();
     void onAddMoves();
     void loseGame();
-    void removeElements() override;
+    void closeGame() override;
     void gotoResults() override;
     void logLevelEvent(std::map<std::string, std::string> parameters) const;
 

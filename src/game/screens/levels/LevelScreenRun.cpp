@@ -98,8 +98,7 @@ void LevelScreen::onGameEnded() {
 
 void LevelScreen::winGame() {
     const auto sequence = add<WinSequence>(*this, _objective->viewArea());
-    delayedCall(*this, sequence->bonusSeconds(), [this] { removeElements(); });
-    delayedCall(*this, sequence->bonusSeconds() + END_SECONDS, [this] { gotoResults(); });
+    delayedCall(*this, sequence->bonusSeconds(), [this] { closeGame(); });
 
     std::map<std::string, std::string> parameters = {{"score", std::to_string(_score->currentScore())},
                                                      {"stars", std::to_string(_starBar->nbStars())}};
@@ -126,12 +125,11 @@ void LevelScreen::onAddMoves() {
 
 void LevelScreen::loseGame() {
     playSound("sndLose");
-    removeElements();
-    delayedCall(*this, END_SECONDS, [this] { gotoResults(); });
+    closeGame();
 }
 
-void LevelScreen::removeElements() {
-    GameScreen::removeElements();
+void LevelScreen::closeGame() {
+    GameScreen::closeGame();
     // A transparent bar would still take taps.
     if (_boosters)
         _boosters->setInteractive(false);

@@ -24,6 +24,7 @@ constexpr double SCATTER_END_SCALE = 0.05;
 
 constexpr Range TUMBLE_DELAY = {0.5, 0.75};
 constexpr Range TUMBLE_SECONDS = {0.25, 0.75};
+/// Stretched with the stage, so that the top row leaves a tall one too.
 constexpr double TUMBLE_DEPTH = 700;
 constexpr Range TUMBLE_TILT = Range::around(30);
 
@@ -66,7 +67,7 @@ void tumbleTiles(const Container& layer) {
     Random& random = runtime().random();
     for (const NodePtr& tile : layer.children())
         tween(*tile, TUMBLE_SECONDS.draw(random))
-            .by(Property::Y, scaled(TUMBLE_DEPTH))
+            .by(Property::Y, TUMBLE_DEPTH * KlnCore::scaleY)
             .to(Property::Rotation, TUMBLE_TILT.draw(random))
             .delay(TUMBLE_DELAY.draw(random));
 }
