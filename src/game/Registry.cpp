@@ -8,6 +8,7 @@
 #include "kiln/save/KlnSave.h"
 #include "platform/Runtime.h"
 #include "platform/core/Json.h"
+#include "platform/core/Log.h"
 
 namespace game {
 namespace {
@@ -64,6 +65,7 @@ void Registry::reset() {
 
 void saveProfile() {
     KlnCore::localSave->saveAll();
+    log::debug("saveAll");
 }
 
 } // namespace game

@@ -1,0 +1,109 @@
+#include "game/Assets.h"
+#include "game/Locale.h"
+#include "game/Skin.h"
+#include "game/hud/Lives.h"
+#include "game/meta/DorvAds.h"
+#include "game/meta/LocalNotifications.h"
+#include "platform/core/Json.h"
+#include "platform/scene/Picture.h"
+#include "support/FlowTest.h"
+
+#include <set>
+
+namespace game {
+namespace {
+
+using harness::EventKind;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class StartUpTest : public FlowTest {
+protected:
+    const std::vector<Notification>& reminders() const { return app->recorders().notifier->scheduled; }
+};
+
+TEST_F(StartUpTest, TheFirstScreenComesAQuarterOfASecondAfterTheFirstFrame) {
+    app.emplace(dataFolder.path());
+    EXPECT_THAT(takeEvents(EventKind::Social), ElementsAre("fb_mobile_activate_app"));
+    EXPECT_TRUE(Registry::dorvAds->isRewardedReady());
+    wait(0.23);
+    EXPECT_EQ(harness::screenName(), "");
+    wait(0.02);
+    EXPECT_NE(harness::screenName(), "");
+}
+
+TEST_F(StartUpTest, TheDeviceChoosesTheLanguageOnlyOnceAndPreferencesSurviveARestart) {
+    start({.languageCode = "FR-ca"});
+    EXPECT_EQ(Locale::lang, Locale::FRENCH);
+    app->set("skin", 3);
+    app->set("isSoundOff", true);
+
+    start({.languageCode = "en"});
+    EXPECT_EQ(Locale::lang, Locale::FRENCH);
+    EXPECT_EQ(Skin::i(), 5);
+    playSound("sndWin");
+    EXPECT_THAT(takeEvents(EventKind::Sound), IsEmpty());
+}
+
+TEST_F(StartUpTest, TheLandscapeCoversEveryScreenAndIsDarkUnderDarkThemes) {
+    for (const Size size : {Size{600, 800}, Size{360, 780}}) {
+        start({.size = size});
+        for (int skin = 0; skin < Skin::NB_THEMES; ++skin) {
+            app->set("skin", skin);
+            const Bitmap& landscape = *Registry::globalBG->bitmap;
+            const unsigned green = landscape.pixelAt(size.width / 2, size.height / 2) >> 8 & 0xFF;
+            EXPECT_TRUE(landscape.rect().contains(Rect::fromSize(size)));
+            EXPECT_EQ(green < 0x70, Skin::theme().isDark) << skin;
+        }
+    }
+}
+
+TEST_F(StartUpTest, LeavingSchedulesTheRemindersThatAreDueAndReturningCancelsThem) {
+    start();
+    app->runtime().setActive(false);
+    ASSERT_EQ(reminders().size(), 1);
+    app->runtime().setActive(true);
+    EXPECT_THAT(reminders(), IsEmpty());
+
+    Lives::loseLife();
+    Lives::loseLife();
+    player().latestUpdateOnDailyReward = app->clock().wallMs();
+    app->clock().shiftWallClock(5 * 60'000);
+    for (int departure = 0; departure < 200; ++departure) {
+        app->runtime().setActive(false);
+        std::set<int> ids;
+        std::vector<int> delays;
+        for (const Notification& reminder : reminders()) {
+            ids.insert(reminder.id);
+            delays.push_back(reminder.delaySeconds);
+        }
+        ASSERT_THAT(delays, ElementsAre(48 * 3600, 24 * 3600 - 5 * 60, 35 * 60));
+        ASSERT_EQ(ids.size(), 3);
+        app->runtime().setActive(true);
+    }
+}
+
+TEST_F(StartUpTest, LeavingDuringAnAdIsNotReportedAsLeavingTheGame) {
+    start();
+    takeEvents(EventKind::Social);
+    Registry::dorvAds->showInterstitial();
+    app->runtime().setActive(false);
+    EXPECT_THAT(takeEvents(EventKind::Social), IsEmpty());
+    EXPECT_EQ(reminders().size(), 1);
+
+    app->runtime().setActive(true);
+    tap({240, 400});
+    app->runtime().setActive(false);
+    EXPECT_THAT(takeEvents(EventKind::Social), ElementsAre("fb_mobile_deactivate_app"));
+}
+
+TEST_F(StartUpTest, ThePermissionIsAskedForOnce) {
+    start();
+    LocalNotifications::requestAuthorisation();
+    LocalNotifications::requestAuthorisation();
+    EXPECT_EQ(app->recorders().notifier->nbPrompts, 1);
+    EXPECT_EQ(app->recorders().notifier->nbRegistrations, 1);
+}
+
+} // namespace
+} // namespace game

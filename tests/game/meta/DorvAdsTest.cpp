@@ -1,0 +1,76 @@
+#include "game/meta/DorvAds.h"
+#include "game/meta/RateApp.h"
+#include "harness/Survey.h"
+#include "platform/core/Json.h"
+#include "support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+class DorvAdsTest : public GameTest {
+protected:
+    harness::ScriptedAd& show(const std::string& type) {
+        ads.cacheRewarded();
+        ads.showRewarded({owner, type, 3, [this] { outcome += "paid"; }, [this] { outcome += "cancelled"; }});
+        return recorders.ads->latest(AdKind::Rewarded);
+    }
+
+    DorvAds ads{"android"};
+    std::string outcome;
+};
+
+TEST_F(DorvAdsTest, ARewardIsSavedThenAnnouncedAndTheRequesterHearsOfItAtOk) {
+    player().latestNbLives = 0;
+    const struct {
+        const char* type;
+        const char* message;
+        int nbCoins, nbLives;
+    } cases[] = {
+        {DorvAds::ADD_MOVES, "You got +5 moves.\n\nGreat!", 100, 0},
+        {DorvAds::ADD_SECONDS, "You got +10 s.\n\nGreat!", 100, 0},
+        {DorvAds::ADD_DAILY_CARD, "You can flip another card now!\n\nGreat!", 100, 0},
+        {DorvAds::ADD_COINS, "You got 10 coins.\n\nGreat!", 110, 0},
+        {DorvAds::ADD_LIFE, "You got 1 life.\n\nGreat!", 110, 1},
+    };
+    for (const auto& [type, message, nbCoins, nbLives] : cases) {
+        outcome.clear();
+        show(type).watchToTheEnd();
+        const Json saved = recorders.storage->store("Dorv").saved()["player0"];
+        EXPECT_EQ(saved["totalCoins"], nbCoins);
+        EXPECT_EQ(saved["latestNbLives"], nbLives);
+        EXPECT_THAT(harness::visibleTexts(), testing::Contains(message));
+        EXPECT_EQ(outcome, "");
+
+        tap(harness::reachableButtons().at(0).position);
+        EXPECT_EQ(outcome, "paid");
+        EXPECT_EQ(screen->nbChildren(), 0);
+    }
+}
+
+TEST_F(DorvAdsTest, AVideoClosedEarlyGrantsAndShowsNothing) {
+    show(DorvAds::ADD_COINS).send(AdEventType::Closed);
+    EXPECT_EQ(outcome, "cancelled");
+    EXPECT_EQ(player().totalCoins, 100);
+    EXPECT_EQ(screen->nbChildren(), 0);
+}
+
+using RateAppTest = GameTest;
+
+TEST_F(RateAppTest, TheReviewPageIsThatOfTheDevicesStore) {
+    Settings& settings = runtime.services().settings;
+    settings.android.storeId = "org.example.game";
+    settings.ios.storeId = "42";
+    settings.reviewHost = "store.example";
+    RateApp::openRatePage();
+    recorders.device->maker = "Some Android phone";
+    RateApp::openRatePage();
+
+    EXPECT_THAT(recorders.events->namesOf(harness::EventKind::Url),
+                testing::ElementsAre(testing::MatchesRegex("https://store.example/.*&id=42"),
+                                     "market://details?id=org.example.game&reviewId=0"));
+}
+
+} // namespace
+} // namespace game

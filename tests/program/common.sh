@@ -1,0 +1,22 @@
+# Shared by the scripts that run the real program. They are given the folder that holds it.
+set -euo pipefail
+game=$1/grellapop
+driver=$1/grellapop-drive
+scratch=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
+export SDL_AUDIODRIVER=dummy
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+cd "$scratch"
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# refuses <pattern> <option>...: the game must exit non-zero with one line, which matches.
+refuses() {
+    local pattern=$1 said
+    shift
+    said=$("$game" "$@" 2>&1) && fail "accepted: $*"
+    [[ $said =~ $pattern && $said != *$'\n'* ]] || fail "for '$*' it said: $said"
+}
