@@ -28,6 +28,16 @@ void applyTransform(int channel, SoundTransform transform) {
     Mix_SetPanning(channel, side(1 - transform.pan), side(1 + transform.pan));
 }
 
+void ignoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+/// On a machine without a sound card, ALSA fills standard error with complaints unless it is given a handler.
+void hushAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    static void* const library = SDL_LoadObject("libasound.so.2");
+    if (void* setHandler = library ? SDL_LoadFunction(library, "snd_lib_error_set_handler") : nullptr)
+        reinterpret_cast<int (*)(Handler)>(setHandler)(ignoreComplaint);
+}
+
 } // namespace
 
 struct MixerDevice::Track {
@@ -46,6 +56,7 @@ struct MixerDevice::Track {
 };
 
 MixerDevice::MixerDevice() {
+    hushAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0)
         throw sdl::failure("No sound");
     if (Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, 2, FRAMES_PER_BUFFER, nullptr, 0) < 0) {
