@@ -229,6 +229,10 @@ TEST_F(BriefingTest, AVideoBuysALifeAndOnlyThenIsTheComboGiven) {
     EXPECT_FALSE(player().hasCombo[2]);
 
     tapButton("BtnRewardedAd");
+    pressBack();
+    EXPECT_EQ(player().latestNbLives, 0);
+
+    tapButton("BtnRewardedAd");
     waitUntil([] { return !buttons("OK").empty(); });
     tapButton("OK");
     wait(1);

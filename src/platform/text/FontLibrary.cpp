@@ -25,7 +25,11 @@ void FontLibrary::registerFont(const std::string& name, std::string_view file, b
 std::shared_ptr<const Font> FontLibrary::fontFor(const FontStyle& style, std::u32string_view text) {
     if (const auto registered = _registered.find(style.name); registered != _registered.end()) {
         FontStyle weighted = style;
-        weighted.isBold = style.isBold || registered->second.isAlwaysBold;
+        if (registered->second.isAlwaysBold) {
+            // Thickened letters would touch at their usual spacing; set one by one, each takes its full width.
+            weighted.isBold = true;
+            weighted.hasKerning = false;
+        }
         auto font = open(registered->second.file, weighted);
         if (!showsNothingOf(*font, text))
             return font;

@@ -62,7 +62,8 @@ void LevelScreen::onWorldClick() {
 void LevelScreen::onLaunchRewarded(KlnButton& button) {
     playSound("sndUIBtnClick");
     button.setEnabled(false);
-    Registry::dorvAds->showRewarded({*this, DorvAds::ADD_LIFE, 1, [this] { goToLevel(_iLevel); }});
+    const auto offerAgain = [&button, life = OwnerRef(button)] { life.call([&button] { button.setEnabled(true); }); };
+    Registry::dorvAds->showRewarded({*this, DorvAds::ADD_LIFE, 1, [this] { goToLevel(_iLevel); }, offerAgain});
 }
 
 void LevelScreen::onRefillClick() const {
