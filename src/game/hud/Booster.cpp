@@ -10,18 +10,26 @@ namespace game {
 namespace {
 
 constexpr int NB_SLOTS = BOOSTER_TYPES.size();
-/// How far the badge sticks out above the button.
-constexpr double BADGE_RISE = 14;
-constexpr double COUNT_SIZE = 10;
-constexpr double COUNT_HEIGHT = 16;
+/// How far the badge sticks out of the button's top right corner.
+constexpr Point BADGE_OVERHANG = {6, -10};
+constexpr double COUNT_SIZE = 15;
 constexpr double DESCRIPTION_SIZE = 12;
+constexpr Point DESCRIPTION_MARGIN = {7, 1};
 constexpr double PARTICLE_SCALE = 0.65;
 constexpr int NB_PARTICLES = 40;
+
+/// A picture with a white text that fills it but for the margin. Returns the text.
+std::shared_ptr<KlnText> addLabelledPlate(Container& parent, std::string_view symbol, std::string text, double size,
+                                          Point margin = {}) {
+    const auto plate = addPicture(parent, symbol);
+    const Point box = Point{inUnits(plate->width()), inUnits(plate->height())} - margin * 2;
+    return addText(parent, std::move(text), {.size = size, .color = WHITE, .width = box.x, .height = box.y}, margin);
+}
 
 } // namespace
 
 Booster::Booster(BoosterType type, double barWidth)
-    : _type(type), _barWidth(barWidth), _badge(add<Container>()),
+    : _type(type), _barWidth(barWidth), 
       _button(addChild(makeButton("BtnBooster" + nameOf(type)))) {
     _button->on(EventType::Click, *this, [this] { tapped.emit(); });
     addBadge();
@@ -60,10 +68,10 @@ void Booster::playFX() {
 }
 
 void Booster::addBadge() {
-    const double badgeWidth = addPicture(*_badge, "BGBooster" + nameOf(_type))->width();
-    _count = addText(*_badge, "",
-                     {.size = COUNT_SIZE, .color = WHITE, .width = inUnits(badgeWidth), .height = COUNT_HEIGHT});
-    _badge->setPosition({_button->width() - badgeWidth, -scaled(BADGE_RISE)});
+    _badge = add<Container>();
+    _badge->setInteractive(false);
+    _count = addLabelledPlate(*_badge, "BGBooster" + nameOf(_type), "", COUNT_SIZE);
+    _badge->setPosition(Point{_button->width() - _badge->width(), 0} + scaled(BADGE_OVERHANG));
 }
 
 void Booster::displayDesc() {
@@ -71,13 +79,8 @@ void Booster::displayDesc() {
     _description = add<Container>();
     _description->x = slotX(1) - slotX(0);
     _description->on(EventType::Click, *this, [this] { tapped.emit(); });
-
-    const auto bubble = addPicture(*_description, "BGDescBooster" + nameOf(_type));
-    addText(*_description, boosterText("BOOST_", _type),
-            {.size = DESCRIPTION_SIZE,
-             .color = WHITE,
-             .width = inUnits(bubble->width()),
-             .height = inUnits(bubble->height())});
+    addLabelledPlate(*_description, "BGDescBooster" + nameOf(_type), boosterText("BOOST_", _type), DESCRIPTION_SIZE,
+                     DESCRIPTION_MARGIN);
 }
 
 double Booster::slotX(int index) const {

@@ -42,9 +42,9 @@ private:
     double _barWidth;
     int _quantity = 0;
     bool _isSelected = false;
+    ButtonPtr _button;
     std::shared_ptr<Container> _badge;
     std::shared_ptr<KlnText> _count;
-    ButtonPtr _button;
     /// Only there while it shows, since it would otherwise widen the bar's bounds.
     std::shared_ptr<Container> _description;
     std::shared_ptr<KlnEmitter> _burst;

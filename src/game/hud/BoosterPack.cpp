@@ -8,7 +8,7 @@ namespace game {
 namespace {
 
 constexpr double PICTURE_SCALE = 0.75;
-constexpr double PICTURE_CENTER_Y = 37;
+constexpr double PICTURE_CENTER_Y = 39;
 constexpr Point QUANTITY_POSITION = {0, 66};
 constexpr double QUANTITY_HEIGHT = 34;
 constexpr Point BUTTON_POSITION = {10, 100};
@@ -31,7 +31,7 @@ BoosterPack::BoosterPack(BoosterType type, int index, std::function<void(PackOff
             {.size = 22, .color = WHITE, .bold = true, .width = inUnits(cardWidth), .height = QUANTITY_HEIGHT},
             QUANTITY_POSITION);
 
-    const ButtonPtr button = addChild(priceButton("BtnSmallGold", offer.price, 24));
+    const ButtonPtr button = addChild(priceButton("BtnSmallGold", offer.price, 22));
     button->setPosition(scaled(BUTTON_POSITION));
     button->on(EventType::Click, *this, [offer, onBuyCB = std::move(onBuyCB)] { onBuyCB(offer); });
 }

@@ -13,6 +13,7 @@ namespace {
 constexpr int TENTHS_PER_SECOND = 10;
 constexpr double STEP_MS = 100;
 constexpr int WARNING_TENTHS = 100;
+constexpr double BEAT_SCALE = 2;
 
 std::string withOneDecimal(int nbTenths) {
     const std::div_t time = std::div(std::abs(nbTenths), TENTHS_PER_SECOND);
@@ -62,7 +63,7 @@ void Chrono::step() {
     if (_nbTenths == WARNING_TENTHS)
         playSoundFx("sndTimeLimit");
     if (_nbTenths <= WARNING_TENTHS && _nbTenths % TENTHS_PER_SECOND == 0)
-        beat({.scale = 2, .shift = {-58, -20}});
+        beat(BEAT_SCALE);
     if (_nbTenths == 0) {
         stop();
         timerEnded.emit();

@@ -9,38 +9,51 @@ namespace {
 constexpr double WIDTH = 105;
 constexpr double VALUE_HEIGHT = 40;
 constexpr double TITLE_SIZE = 12;
-constexpr double TITLE_HEIGHT = 16;
+constexpr double TITLE_HEIGHT = 18;
+/// Keeps a title off the rim of the plate that it stands on.
+constexpr Point TITLE_POSITION = {0, 4};
 constexpr double PULSE_SECONDS = 0.5;
 
 } // namespace
 
-Counter::Counter(const std::string& title, const ValueLook& look) {
+Counter::Counter(const std::string& title, const ValueLook& look) : _valueSize(look.size), _pivot(add<Container>()) {
     addFootprint(*this, "HUDInfoBG");
     if (!title.empty())
         addHudTitle(*this, title, WIDTH);
-    _value = addText(*this, "", {.size = look.size, .width = WIDTH, .height = VALUE_HEIGHT}, {0, look.top});
-    _valuePosition = _value->position();
+    _pivot->setPosition(scaled({WIDTH / 2, look.top + VALUE_HEIGHT / 2}));
+    drawValueFor(1);
 }
 
-void Counter::startPulse(const Swell& swell) {
+void Counter::startPulse(double scale) {
     stopPulse();
-    tween(*_value, PULSE_SECONDS).moveBy(scaled(swell.shift)).scaleTo(swell.scale).yoyo(Tween::FOREVER);
+    drawValueFor(scale);
+    tween(*_pivot, PULSE_SECONDS).scaleTo(scale).yoyo(Tween::FOREVER);
 }
 
-void Counter::beat(const Swell& swell) {
-    _value->setScale(swell.scale);
-    _value->setPosition(_valuePosition + scaled(swell.shift));
-    tween(*_value, PULSE_SECONDS).moveTo(_valuePosition).scaleTo(1);
+void Counter::beat(double scale) {
+    drawValueFor(scale);
+    _pivot->setScale(scale);
+    tween(*_pivot, PULSE_SECONDS).scaleTo(1).onComplete(*this, [this] { stopPulse(); });
 }
 
 void Counter::stopPulse() {
-    stopTweens(*_value);
-    _value->setScale(1);
-    _value->setPosition(_valuePosition);
+    stopTweens(*_pivot);
+    _pivot->setScale(1);
+    drawValueFor(1);
+}
+
+/// A text that is drawn at its largest and shown reduced stays sharp all through a pulse.
+void Counter::drawValueFor(double scale) {
+    std::string text = _value ? _value->text() : "";
+    discard(_value);
+    _value = addText(*_pivot, std::move(text),
+                     {.size = _valueSize * scale, .width = WIDTH * scale, .height = VALUE_HEIGHT * scale});
+    _value->setScale(1 / scale);
+    centerOn(*_value, {});
 }
 
 std::shared_ptr<KlnText> addHudTitle(Container& parent, const std::string& title, double width) {
-    return addText(parent, title, {.size = TITLE_SIZE, .width = width, .height = TITLE_HEIGHT});
+    return addText(parent, title, {.size = TITLE_SIZE, .width = width, .height = TITLE_HEIGHT}, TITLE_POSITION);
 }
 
 } // namespace game

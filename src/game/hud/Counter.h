@@ -8,7 +8,9 @@ namespace game {
 /// A number of the HUD under its title. Its bounds are those of a hidden footprint, which the screens lay out by.
 class Counter : public Widget {
 public:
-    const KlnText& valueText() const { return *_value; }
+    const std::string& valueText() const { return _value->text(); }
+    /// 1 but during a pulse.
+    double valueScale() const { return _pivot->scaleX; }
 
 protected:
     /// In reference units.
@@ -22,21 +24,19 @@ protected:
 
     void show(std::string value) { _value->setText(std::move(value)); }
 
-    /// How a value swells: its scale, and the shift in reference units that keeps it over its place.
-    struct Swell {
-        double scale;
-        Point shift;
-    };
-
-    /// Swells and shrinks until `stopPulse`.
-    void startPulse(const Swell& swell);
-    /// Swells at once, then shrinks back.
-    void beat(const Swell& swell);
+    /// Swells to that scale and shrinks again, until `stopPulse`.
+    void startPulse(double scale);
+    /// Jumps to that scale, then shrinks back.
+    void beat(double scale);
     void stopPulse();
 
 private:
+    void drawValueFor(double scale);
+
+    double _valueSize;
+    /// What swells: its origin is the middle of the value.
+    std::shared_ptr<Container> _pivot;
     std::shared_ptr<KlnText> _value;
-    Point _valuePosition;
 };
 
 /// The small heading of a part of the HUD, centred on that many reference units.

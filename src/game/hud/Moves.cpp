@@ -4,9 +4,14 @@
 #include "kiln/core/Callbacks.h"
 
 namespace game {
+namespace {
+
+constexpr double PULSE_SCALE = 1.5;
+
+} // namespace
 
 Moves::Moves(int nbMoves, std::function<void()> cbEnd)
-    : Counter(Locale::text(HUD_MOVES), {.size = 40, .top = 15}), _nbMoves(nbMoves), _cbEnd(std::move(cbEnd)) {
+    : Counter(Locale::text(HUD_MOVES), {.size = 40, .top = 17}), _nbMoves(nbMoves), _cbEnd(std::move(cbEnd)) {
     show(std::to_string(nbMoves));
 }
 
@@ -16,7 +21,7 @@ void Moves::setNbMoves(int nbMoves) {
     if (_isDisabled)
         return;
     if (nbMoves == LOW_COUNT)
-        startPulse({.scale = 1.5, .shift = {-28, -14}});
+        startPulse(PULSE_SCALE);
     if (nbMoves == 0) {
         stopPulse();
         callIfSet(_cbEnd);

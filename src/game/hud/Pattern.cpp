@@ -22,7 +22,7 @@ constexpr ColorTransform LIT = {.redOffset = GLARE, .greenOffset = GLARE, .blueO
 Pattern::Pattern(Grid<int> pattern) : _pattern(std::move(pattern)), _cells(addCells(*this, 1)) {}
 
 void Pattern::check(int col, int row, bool playSound, Node* refTile) {
-    MiniCell& cell = _cells.at(col).at(row);
+    MiniCell& cell = _cells[{col, row}];
     if (!cell.isChecked) {
         cell.isChecked = true;
         const Point growth = cell.picture->localBounds().center() * (MARK_SCALE - 1);
@@ -38,7 +38,7 @@ void Pattern::check(int col, int row, bool playSound, Node* refTile) {
 }
 
 void Pattern::uncheck(int col, int row) {
-    MiniCell& cell = _cells.at(col).at(row);
+    MiniCell& cell = _cells[{col, row}];
     cell.isChecked = false;
     stopTweens(*cell.picture);
     cell.picture->colorTransform = {};
@@ -55,18 +55,15 @@ BitmapPtr Pattern::getBmp(double scale) const {
     return share(std::move(picture));
 }
 
-Pattern::MiniCells Pattern::addCells(Container& parent, double scale) const {
+Grid<Pattern::MiniCell> Pattern::addCells(Container& parent, double scale) const {
     const char* symbol = player().isColorBlind ? "MiniTileDalto" : "MiniTile";
     const double gap = std::max(std::round(scaled(CELL_GAP * scale)), 1.0);
-    MiniCells cells(_pattern.nbCols());
-    for (int col = 0; col < _pattern.nbCols(); ++col) {
-        for (int row = 0; row < _pattern.nbRows(); ++row) {
-            const auto picture =
-                parent.add<Picture>(KlnSwf::getBmpAtFrame(symbol, _pattern[{col, row}] + 1, {.scale = scale}));
-            picture->name = "cell" + std::to_string(col) + "_" + std::to_string(row);
-            picture->setPosition({col * (picture->width() + gap), row * (picture->height() + gap)});
-            cells[col].push_back({.picture = picture, .home = picture->position()});
-        }
+    Grid<MiniCell> cells(_pattern.nbCols(), _pattern.nbRows());
+    for (const Cell cell : _pattern.cellsByColumn()) {
+        const auto picture = parent.add<Picture>(KlnSwf::getBmpAtFrame(symbol, _pattern[cell] + 1, {.scale = scale}));
+        picture->name = "cell" + std::to_string(cell.col) + "_" + std::to_string(cell.row);
+        picture->setPosition({cell.col * (picture->width() + gap), cell.row * (picture->height() + gap)});
+        cells[cell] = {.picture = picture, .home = picture->position()};
     }
     return cells;
 }
@@ -80,9 +77,7 @@ void Pattern::releaseTile(MiniCell& cell) {
 }
 
 bool Pattern::isLit(const Node& tile) const {
-    return std::ranges::any_of(_cells, [&](const auto& column) {
-        return std::ranges::any_of(column, [&](const MiniCell& cell) { return cell.litTile() == &tile; });
-    });
+    return std::ranges::any_of(_cells.cellsByRow(), [&](Cell cell) { return _cells[cell].litTile() == &tile; });
 }
 
 } // namespace game

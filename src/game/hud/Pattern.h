@@ -15,7 +15,7 @@ public:
     /// weakly.
     void check(int col, int row, bool playSound = true, Node* refTile = nullptr);
     void uncheck(int col, int row);
-    bool isChecked(int col, int row) const { return _cells.at(col).at(row).isChecked; }
+    bool isChecked(int col, int row) const { return _cells[{col, row}].isChecked; }
 
     /// The unmarked miniature, drawn sharp at that scale.
     BitmapPtr getBmp(double scale = 1) const;
@@ -29,14 +29,13 @@ private:
 
         Node* litTile() const { return tile ? static_cast<Node*>(tile->get()) : nullptr; }
     };
-    using MiniCells = std::vector<std::vector<MiniCell>>;
 
-    MiniCells addCells(Container& parent, double scale) const;
+    Grid<MiniCell> addCells(Container& parent, double scale) const;
     void releaseTile(MiniCell& cell);
     bool isLit(const Node& tile) const;
 
     Grid<int> _pattern;
-    MiniCells _cells;
+    Grid<MiniCell> _cells;
 };
 
 } // namespace game

@@ -33,6 +33,8 @@ struct Font::Face {
     Library library;
     Handle<TTF_Font, TTF_CloseFont> font;
     bool hasKerning = true;
+    /// In pixels.
+    int letterSpacing = 0;
 
     /// SDL_ttf's shaper kerns whatever it is given, so unkerned text goes to it one character at a time.
     std::vector<std::string> runsOf(std::u32string_view line) const {
@@ -46,7 +48,7 @@ struct Font::Face {
     int widthOf(const std::string& run) const {
         int width = 0;
         TTF_SizeUTF8(font.get(), run.c_str(), &width, nullptr);
-        return width;
+        return width + letterSpacing;
     }
 };
 
@@ -58,7 +60,8 @@ Font::Font(std::string_view file, const FontStyle& style) : _face(std::make_uniq
     if (!font)
         throw sdl::failure("Cannot open the font " + style.name);
 
-    _face->hasKerning = style.hasKerning;
+    _face->hasKerning = style.hasKerning && style.letterSpacing == 0;
+    _face->letterSpacing = static_cast<int>(std::lround(size * style.letterSpacing));
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     TTF_SetFontStyle(font, (style.isBold ? TTF_STYLE_BOLD : 0) | (style.isItalic ? TTF_STYLE_ITALIC : 0) |
                                (style.isUnderlined ? TTF_STYLE_UNDERLINE : 0));
@@ -90,7 +93,7 @@ void Font::draw(Bitmap& target, std::u32string_view line, Point position, Rgb co
         // A run without width gives no surface.
         if (const sdl::Surface glyphs{TTF_RenderUTF8_Blended(_face->font.get(), run.c_str(), ink)}) {
             target.drawAt(sdl::toBitmap(*glyphs), position);
-            position.x += glyphs->w;
+            position.x += glyphs->w + _face->letterSpacing;
         }
     }
 }

@@ -9,6 +9,8 @@ namespace platform {
 namespace {
 
 constexpr std::size_t MAX_OPEN_FONTS = 16;
+/// Emboldening widens the glyphs but not their advances, so a tight face would run together.
+constexpr double ALWAYS_BOLD_SPACING = 0.05;
 
 bool showsNothingOf(const Font& font, std::u32string_view text) {
     const auto isInk = [](char32_t character) { return character > U' '; };
@@ -26,9 +28,8 @@ std::shared_ptr<const Font> FontLibrary::fontFor(const FontStyle& style, std::u3
     if (const auto registered = _registered.find(style.name); registered != _registered.end()) {
         FontStyle weighted = style;
         if (registered->second.isAlwaysBold) {
-            // Thickened letters would touch at their usual spacing; set one by one, each takes its full width.
             weighted.isBold = true;
-            weighted.hasKerning = false;
+            weighted.letterSpacing = ALWAYS_BOLD_SPACING;
         }
         auto font = open(registered->second.file, weighted);
         if (!showsNothingOf(*font, text))

@@ -17,6 +17,8 @@ struct FontStyle {
     bool isItalic = false;
     bool isUnderlined = false;
     bool hasKerning = true;
+    /// Added after each character, in ems. Spaced text is not kerned.
+    double letterSpacing = 0;
 
     bool operator==(const FontStyle&) const = default;
 };

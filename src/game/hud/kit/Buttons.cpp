@@ -12,8 +12,8 @@ constexpr Rgb GOLD_SHADE = 0xF29B12;
 constexpr double SHADE_LIFT = 2;
 /// A button's face stands on a base, so its middle lies this much above the middle of the picture.
 constexpr double FACE_LIFT = 3;
-constexpr double SIDE_MARGIN = 5;
-constexpr double VIDEO_ICON_WIDTH = 43;
+constexpr double SIDE_MARGIN = 8;
+constexpr double VIDEO_ICON_WIDTH = 40;
 /// Room for one line of any of the fonts, and not for two.
 constexpr double LINE_ROOM = 1.6;
 

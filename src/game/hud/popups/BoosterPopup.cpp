@@ -7,15 +7,17 @@
 namespace game {
 namespace {
 
-constexpr int FIRST_PACK_X = -180;
-constexpr int PACK_PITCH = 125;
+// In the content area.
+constexpr int PROMPT_Y = 30;
+constexpr int FIRST_PACK_X = -170;
+constexpr int PACK_PITCH = 115;
 constexpr int PACK_Y = 100;
 
 } // namespace
 
 BoosterPopup::BoosterPopup(Booster& booster) : DorvPopup("PopupMedGraph", SHOP_DIALOG), _booster(shareNode(booster)) {
     addTitle(boosterText("BOOST_NAME_", booster.type()));
-    addContent(Locale::text(BOOST_CHOOSE_PACK), {.size = 22, .height = 42});
+    addContent(Locale::text(BOOST_CHOOSE_PACK), {.size = 22, .height = 42}, PROMPT_Y);
     for (int i = 0; i < BoosterPack::NB_SIZES; ++i)
         addDisplayObject(std::make_shared<BoosterPack>(booster.type(), i, [this](PackOffer offer) { buy(offer); }),
                          {.x = FIRST_PACK_X + PACK_PITCH * i, .y = PACK_Y});

@@ -10,11 +10,11 @@ namespace game {
 namespace {
 
 // From the panel's centre.
-constexpr double LABEL_CENTER_Y = -70;
-constexpr double SWITCH_Y = -50;
+constexpr double LABEL_CENTER_Y = -52;
+constexpr double SWITCH_Y = -28;
 
 const TextStyle LABEL_STYLE = {.size = 18, .width = 170, .height = 30};
-constexpr double SWITCH_SCALE = 0.75;
+constexpr double SWITCH_SCALE = 1;
 /// Draws Give up and Retry towards each other.
 constexpr int BUTTON_SHIFT = 20;
 
