@@ -49,21 +49,6 @@ void FlowTest::waitUntil(const std::function<bool()>& condition, double maxSecon
     }
 }
 
-std::vector<ButtonSighting> FlowTest::buttons(const std::string& labelOrArt) {
-    auto found = reachableButtons();
-    std::erase_if(found,
-                  [&](const ButtonSighting& button) { return button.label != labelOrArt && button.art != labelOrArt; });
-    return found;
-}
-
-void FlowTest::tapButton(const std::string& labelOrArt, std::size_t index) {
-    const auto found = buttons(labelOrArt);
-    if (index >= found.size())
-        throw std::runtime_error("No button \"" + labelOrArt + "\" can be reached among " +
-                                 testing::PrintToString(visibleTexts()));
-    tap(found[index].position);
-}
-
 void FlowTest::beginLevel(int iLevel) {
     open("LevelScreen", std::to_string(iLevel));
     tapButton("OK");

@@ -4,7 +4,7 @@
 #include "game/screens/levels/LevelScreen.h"
 #include "harness/HeadlessGame.h"
 #include "harness/PlaySurvey.h"
-#include "harness/Survey.h"
+#include "support/Buttons.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -29,9 +29,11 @@ protected:
     void pressBack() { app->runtime().pressKey(platform::Key::Back); }
 
     /// The reachable buttons with that label or that art, back to front.
-    static std::vector<harness::ButtonSighting> buttons(const std::string& labelOrArt);
+    static std::vector<harness::ButtonSighting> buttons(const std::string& labelOrArt) {
+        return buttonsNamed(labelOrArt);
+    }
     /// Throws unless such a button can be reached.
-    void tapButton(const std::string& labelOrArt, std::size_t index = 0);
+    void tapButton(const std::string& labelOrArt, std::size_t index = 0) { tap(positionOfButton(labelOrArt, index)); }
 
     /// Opens a level, closes its briefing and waits for the HUD.
     void beginLevel(int iLevel);

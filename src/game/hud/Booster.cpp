@@ -13,8 +13,9 @@ constexpr int NB_SLOTS = BOOSTER_TYPES.size();
 /// How far the badge sticks out of the button's top right corner.
 constexpr Point BADGE_OVERHANG = {6, -10};
 constexpr double COUNT_SIZE = 15;
+constexpr double PLUS_SIZE = 21;
 constexpr double DESCRIPTION_SIZE = 12;
-constexpr Point DESCRIPTION_MARGIN = {7, 1};
+constexpr Point DESCRIPTION_MARGIN = {6, 4};
 constexpr double PARTICLE_SCALE = 0.65;
 constexpr int NB_PARTICLES = 40;
 
@@ -29,8 +30,7 @@ std::shared_ptr<KlnText> addLabelledPlate(Container& parent, std::string_view sy
 } // namespace
 
 Booster::Booster(BoosterType type, double barWidth)
-    : _type(type), _barWidth(barWidth), 
-      _button(addChild(makeButton("BtnBooster" + nameOf(type)))) {
+    : _type(type), _barWidth(barWidth), _button(addChild(makeButton("BtnBooster" + nameOf(type)))) {
     _button->on(EventType::Click, *this, [this] { tapped.emit(); });
     addBadge();
     _badge->isVisible = _button->isVisible = false;
@@ -42,7 +42,9 @@ void Booster::setQuantity(int quantity) {
     _quantity = quantity;
     if (quantity >= 0) {
         _badge->isVisible = _button->isVisible = true;
-        _count->setText(quantity > 0 ? std::to_string(quantity) : "+");
+        _count->setText(std::to_string(quantity));
+        _count->isVisible = quantity > 0;
+        _plus->isVisible = quantity == 0;
     }
     player().nbBooster(_type) = quantity;
     saveProfile();
@@ -71,6 +73,10 @@ void Booster::addBadge() {
     _badge = add<Container>();
     _badge->setInteractive(false);
     _count = addLabelledPlate(*_badge, "BGBooster" + nameOf(_type), "", COUNT_SIZE);
+    _badge->clipRect = _badge->localBounds();
+    // The fonts draw their plus signs small, and each at a height of its own.
+    _plus = addText(*_badge, "+", {.size = PLUS_SIZE, .color = WHITE});
+    _plus->setPosition(_badge->clipRect->center() - _plus->inkBounds().center());
     _badge->setPosition(Point{_button->width() - _badge->width(), 0} + scaled(BADGE_OVERHANG));
 }
 

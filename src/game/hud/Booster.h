@@ -45,6 +45,7 @@ private:
     ButtonPtr _button;
     std::shared_ptr<Container> _badge;
     std::shared_ptr<KlnText> _count;
+    std::shared_ptr<KlnText> _plus;
     /// Only there while it shows, since it would otherwise widen the bar's bounds.
     std::shared_ptr<Container> _description;
     std::shared_ptr<KlnEmitter> _burst;

@@ -70,12 +70,16 @@ void KlnText::setVAlign(Alignment vAlign) {
     change(_appearance.vAlign, checkedVAlign(vAlign));
 }
 
-void KlnText::addBackground(double xMargin, double yMargin, double radius, Rgb color, double alpha) {
+Rect KlnText::inkBounds() const {
     const auto picture = std::dynamic_pointer_cast<Picture>(_contents);
-    if (!picture)
+    return picture ? picture->bitmap->visibleBounds() : localBounds();
+}
+
+void KlnText::addBackground(double xMargin, double yMargin, double radius, Rgb color, double alpha) {
+    if (!std::dynamic_pointer_cast<Picture>(_contents))
         return;
     const Point margin = scaled(Point{xMargin, yMargin});
-    const Rect ink = picture->bitmap->visibleBounds();
+    const Rect ink = inkBounds();
     Shape plate;
     // `radius` spans the whole corner ellipse.
     plate.fillRect({ink.x - margin.x / 2, ink.y - margin.y / 2, ink.width + margin.x, ink.height + margin.y},

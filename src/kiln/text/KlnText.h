@@ -52,6 +52,9 @@ public:
     void setWidth(double /*width*/) override { freezeBox(); }
     void setHeight(double /*height*/) override { freezeBox(); }
 
+    /// The box round what is really drawn, in the text's own space.
+    Rect inkBounds() const;
+
     /// A rounded rectangle behind the ink as it is now, larger by each margin (reference units, both sides together).
     /// It is cut at the text's origin. A text in a bitmap font gets none.
     void addBackground(double xMargin, double yMargin, double radius, Rgb color = 0xFFFFFF, double alpha = 1);

@@ -61,7 +61,7 @@ Font::Font(std::string_view file, const FontStyle& style) : _face(std::make_uniq
         throw sdl::failure("Cannot open the font " + style.name);
 
     _face->hasKerning = style.hasKerning && style.letterSpacing == 0;
-    _face->letterSpacing = static_cast<int>(std::lround(size * style.letterSpacing));
+    _face->letterSpacing = static_cast<int>(size * style.letterSpacing);
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     TTF_SetFontStyle(font, (style.isBold ? TTF_STYLE_BOLD : 0) | (style.isItalic ? TTF_STYLE_ITALIC : 0) |
                                (style.isUnderlined ? TTF_STYLE_UNDERLINE : 0));

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::size_t MAX_OPEN_FONTS = 16;
 /// Emboldening widens the glyphs but not their advances, so a tight face would run together.
-constexpr double ALWAYS_BOLD_SPACING = 0.05;
+constexpr double ALWAYS_BOLD_SPACING = 1.0 / 16;
 
 bool showsNothingOf(const Font& font, std::u32string_view text) {
     const auto isInk = [](char32_t character) { return character > U' '; };

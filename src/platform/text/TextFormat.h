@@ -17,7 +17,7 @@ struct FontStyle {
     bool isItalic = false;
     bool isUnderlined = false;
     bool hasKerning = true;
-    /// Added after each character, in ems. Spaced text is not kerned.
+    /// Added after each character, in ems, cut to whole pixels. Spaced text is not kerned.
     double letterSpacing = 0;
 
     bool operator==(const FontStyle&) const = default;

@@ -1,0 +1,109 @@
+#include "game/hud/Lives.h"
+
+#include "game/hud/BtnLives.h"
+#include "support/GameTest.h"
+
+using namespace game;
+using namespace harness;
+using namespace testing;
+
+namespace {
+
+constexpr double MINUTE_MS = 60'000;
+constexpr double YEAR_MINUTES = 365 * 24 * 60;
+
+class LivesTest : public GameTest {
+protected:
+    void setLives(int nbLives, double minutesAgo) {
+        player().latestNbLives = nbLives;
+        player().latestUpdateOnLives = clock.wallMs() - minutesAgo * MINUTE_MS;
+    }
+
+    void leaveTheGameFor(double minutes) {
+        runtime.setActive(false);
+        clock.shiftWallClock(minutes * MINUTE_MS);
+        runtime.setActive(true);
+    }
+};
+
+TEST_F(LivesTest, OnlyTheFirstLossStartsThePeriod) {
+    Lives::loseLife();
+    wait(10);
+    for (int i = 0; i < 5; ++i)
+        Lives::loseLife();
+    EXPECT_EQ(saved("latestNbLives"), 0);
+    EXPECT_EQ(Lives::getRemainingSeconds(true), 1190);
+    EXPECT_EQ(Lives::getRemainingSeconds(), 5990);
+
+    player().totalCoins = 260;
+    Lives::refillLives();
+    EXPECT_EQ(saved("latestNbLives"), 5);
+    EXPECT_EQ(saved("totalCoins"), 10);
+    EXPECT_LE(Lives::getRemainingSeconds(), 0);
+}
+
+TEST_F(LivesTest, ANewRowCatchesUpWhateverTheClockSays) {
+    const struct {
+        int nbLives;
+        double minutesAgo;
+        int nbLivesAfter;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {3, 19, 3, {"Next life in 1:00"}},  {2, 25, 3, {"Next life in 15:00"}},
+        {0, 50, 2, {"Next life in 10:00"}}, {4, 30, 5, {}},
+        {0, 1e6 * YEAR_MINUTES, 5, {}},     {1, -100 * YEAR_MINUTES, 1, {"Next life in 20:00"}},
+    };
+    for (const auto& [nbLives, minutesAgo, nbLivesAfter, texts] : cases) {
+        setLives(nbLives, minutesAgo);
+        EXPECT_LE(Lives::getRemainingSeconds(true), 1200);
+        auto row = screen->add<Lives>();
+        EXPECT_EQ(player().latestNbLives, nbLivesAfter) << minutesAgo;
+        EXPECT_EQ(visibleTexts(), texts) << minutesAgo;
+        discard(row);
+    }
+}
+
+TEST_F(LivesTest, TwoRowsCreditOneLifeAPeriod) {
+    setLives(1, 19.9);
+    screen->add<Lives>();
+    wait(0.5);
+    screen->add<Lives>()->y = 100;
+    wait(8);
+    EXPECT_EQ(saved("latestNbLives"), 2);
+    EXPECT_THAT(visibleTexts(), ElementsAre(HasSubstr("19:5"), HasSubstr("19:5")));
+
+    leaveTheGameFor(19.9);
+    wait(8);
+    EXPECT_EQ(saved("latestNbLives"), 3);
+}
+
+TEST_F(LivesTest, AClockSetBackDelaysALifeByOnePeriodAtMost) {
+    setLives(2, 10);
+    screen->add<Lives>();
+    leaveTheGameFor(-YEAR_MINUTES);
+    EXPECT_EQ(player().latestNbLives, 2);
+    leaveTheGameFor(20);
+    EXPECT_EQ(player().latestNbLives, 3);
+}
+
+TEST_F(LivesTest, ADisposedRowCreditsNothing) {
+    setLives(2, 19.9);
+    const auto row = screen->add<Lives>();
+    row->dispose();
+    wait(8);
+    leaveTheGameFor(60);
+    EXPECT_EQ(player().latestNbLives, 2);
+}
+
+TEST_F(LivesTest, AHiddenRowDrivesTheMapsButton) {
+    setLives(4, 19.75);
+    BtnLives& button = *screen->add<BtnLives>();
+    const Lives row(
+        std::nullopt, [&](const std::string& time) { button.updateTimer(time); }, [&] { button.updateNbLives(); });
+    wait(1);
+    EXPECT_THAT(visibleTexts(), ElementsAre("4", "Next life in ", "0:14"));
+    wait(14);
+    EXPECT_THAT(visibleTexts(), ElementsAre("5", "FULL"));
+}
+
+} // namespace
