@@ -19,6 +19,15 @@ protected:
     TextFormat format{.font = {.name = FONT, .size = 20}};
 };
 
+TEST_F(TextLayoutTest, LetterSpacingWidensTheLineAndItsInkAlike) {
+    format.font.hasKerning = false;
+    const int width = layOut("1234").width();
+    const double inkWidth = inkOf("1234").width;
+    format.font.letterSpacing = 0.1;
+    EXPECT_EQ(layOut("1234").width(), width + 4 * 2);
+    EXPECT_EQ(inkOf("1234").width, inkWidth + 3 * 2);
+}
+
 TEST_F(TextLayoutTest, LinesBreakAtLineFeedsAndAtTheLastBlankThatFits) {
     const struct {
         const char* text;

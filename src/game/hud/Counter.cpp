@@ -10,8 +10,6 @@ constexpr double WIDTH = 105;
 constexpr double VALUE_HEIGHT = 40;
 constexpr double TITLE_SIZE = 12;
 constexpr double TITLE_HEIGHT = 18;
-/// Keeps a title off the rim of the plate that it stands on.
-constexpr Point TITLE_POSITION = {0, 4};
 constexpr double PULSE_SECONDS = 0.5;
 
 } // namespace
@@ -53,7 +51,7 @@ void Counter::drawValueFor(double scale) {
 }
 
 std::shared_ptr<KlnText> addHudTitle(Container& parent, const std::string& title, double width) {
-    return addText(parent, title, {.size = TITLE_SIZE, .width = width, .height = TITLE_HEIGHT}, TITLE_POSITION);
+    return addText(parent, title, {.size = TITLE_SIZE, .width = width, .height = TITLE_HEIGHT});
 }
 
 } // namespace game

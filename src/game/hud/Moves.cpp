@@ -11,7 +11,7 @@ constexpr double PULSE_SCALE = 1.5;
 } // namespace
 
 Moves::Moves(int nbMoves, std::function<void()> cbEnd)
-    : Counter(Locale::text(HUD_MOVES), {.size = 40, .top = 17}), _nbMoves(nbMoves), _cbEnd(std::move(cbEnd)) {
+    : Counter(Locale::text(HUD_MOVES), {.size = 40, .top = 15}), _nbMoves(nbMoves), _cbEnd(std::move(cbEnd)) {
     show(std::to_string(nbMoves));
 }
 

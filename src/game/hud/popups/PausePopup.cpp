@@ -14,7 +14,6 @@ constexpr double LABEL_CENTER_Y = -52;
 constexpr double SWITCH_Y = -28;
 
 const TextStyle LABEL_STYLE = {.size = 18, .width = 170, .height = 30};
-constexpr double SWITCH_SCALE = 1;
 /// Draws Give up and Retry towards each other.
 constexpr int BUTTON_SHIFT = 20;
 
@@ -39,7 +38,7 @@ PausePopup::PausePopup(const PauseActions& actions, std::optional<int> iLevel) :
 
 void PausePopup::addSwitch(TextKey label, std::string_view symbol, bool isOn, ButtonPosition side,
                            std::function<void(bool)> onToggle) {
-    const ButtonPtr toggle = addButton(toggleButton(symbol, isOn, SWITCH_SCALE, *this, std::move(onToggle)), {}, side);
+    const ButtonPtr toggle = addButton(toggleButton(symbol, isOn, /*scale=*/1, *this, std::move(onToggle)), {}, side);
     toggle->y = scaled(SWITCH_Y);
     centerOn(*addChild(makeText(Locale::text(label), LABEL_STYLE)),
              {toggle->bounds().center().x, scaled(LABEL_CENTER_Y)});
