@@ -32,19 +32,19 @@ std::string monoFormat(std::size_t sampleRate) {
 } // namespace
 
 Waveform decodeWav(std::string_view bytes) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* data = nullptr;
     Uint32 size = 0;
-    if (!SDL_LoadWAV_RW(sdl::streamOver(bytes), SDL_TRUE, &spec, &data, &size))
+    if (!SDL_LoadWAV_RW(sdl::streamOver(bytes), SDL_TRUE, &format, &data, &size))
         throw sdl::failure("Cannot decode a sound");
     const Handle<Uint8, SDL_FreeWAV> ownedData(data);
 
     const Handle<SDL_AudioStream, SDL_FreeAudioStream> mono(
-        SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, spec.freq));
+        SDL_NewAudioStream(format.format, format.channels, format.freq, AUDIO_F32SYS, 1, format.freq));
     if (!mono || SDL_AudioStreamPut(mono.get(), data, static_cast<int>(size)) < 0)
         throw sdl::failure("Cannot convert a sound");
     const int nbBytes = SDL_AudioStreamAvailable(mono.get());
-    Waveform waveform{spec.freq, std::vector<float>(nbBytes / sizeof(float))};
+    Waveform waveform{format.freq, std::vector<float>(nbBytes / sizeof(float))};
     SDL_AudioStreamGet(mono.get(), waveform.samples.data(), nbBytes);
     return waveform;
 }
