@@ -31,4 +31,9 @@ public:
     static int nextLanguage() { return (lang + 1) % NB_LANGUAGES; }
 };
 
+/// "Level 1" for level 0: the player counts from 1.
+inline std::string levelTitle(int iLevel) {
+    return Locale::text(LEVEL) + " " + std::to_string(iLevel + 1);
+}
+
 } // namespace game

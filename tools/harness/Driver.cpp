@@ -7,8 +7,6 @@
 #include "platform/core/Strings.h"
 #include "platform/gfx/ImageFiles.h"
 
-#include <charconv>
-#include <cmath>
 #include <iostream>
 
 namespace harness {
@@ -49,11 +47,10 @@ public:
 
     double number(double min, double max) {
         const std::string text = word();
-        double value = std::nan("");
-        const char* end = text.data() + text.size();
-        if (std::from_chars(text.data(), end, value).ptr != end || !(value >= min && value <= max))
+        const auto value = parseNumber<double>(text);
+        if (!value || !(*value >= min && *value <= max))
             throw Refusal("Not a usable number: \"" + text + "\"");
-        return value;
+        return *value;
     }
 
     Point point() { return {number(-MAX_COORDINATE, MAX_COORDINATE), number(-MAX_COORDINATE, MAX_COORDINATE)}; }

@@ -3,8 +3,8 @@
 #include "game/Registry.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/Routes.h"
+#include "platform/core/Strings.h"
 
-#include <charconv>
 #include <stdexcept>
 
 namespace harness {
@@ -16,9 +16,8 @@ namespace {
 using Opener = std::function<void()>;
 
 int toLevel(const std::string& argument) {
-    int level = -1;
-    const char* end = argument.data() + argument.size();
-    if (std::from_chars(argument.data(), end, level).ptr != end || level < 0 || level > Registry::nbLevels)
+    const int level = parseNumber<int>(argument).value_or(-1);
+    if (level < 0 || level > Registry::nbLevels)
         throw std::invalid_argument("There is no level \"" + argument + "\"");
     return level;
 }

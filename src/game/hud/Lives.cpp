@@ -3,6 +3,7 @@
 #include "game/Locale.h"
 #include "game/Registry.h"
 #include "game/Skin.h"
+#include "kiln/core/Callbacks.h"
 #include "kiln/core/KlnCore.h"
 #include "kiln/utils/KlnU.h"
 #include "platform/Runtime.h"
@@ -20,6 +21,10 @@ constexpr Point TEXT_POSITION = {0, 8};
 /// Never negative, so that a clock set back cannot lengthen the wait beyond one period.
 double secondsSinceStamp() {
     return std::max(runtime().clock().wallMs() - player().latestUpdateOnLives, 0.0) / 1000;
+}
+
+double nbPeriodsSinceStamp() {
+    return std::floor(secondsSinceStamp() / PERIOD_SECONDS);
 }
 
 bool areLivesFull() {
@@ -54,7 +59,7 @@ int Lives::getRemainingSeconds(bool justForOneLife) {
 }
 
 void Lives::creditEarnedLives() {
-    const double nbEarned = std::floor(secondsSinceStamp() / PERIOD_SECONDS);
+    const double nbEarned = nbPeriodsSinceStamp();
     const bool isStampAhead = player().latestUpdateOnLives > runtime().clock().wallMs();
     if (nbEarned > 0 || isStampAhead)
         gainLives(nbEarned);
@@ -76,7 +81,7 @@ Lives::Lives(std::optional<Rgb> textColor, std::function<void(const std::string&
     _timer.ended.connect(*this, [this] { onCountdownEnded(); });
     runtime().activated.connect(*this, [this] {
         catchUp();
-        reportCount();
+        callIfSet(_updateNbLivesCB);
     });
     catchUp();
 }
@@ -108,21 +113,15 @@ void Lives::startCountdown(int seconds) {
 void Lives::showCountdown() {
     const std::string time = KlnU::getTimeFromMS(_remainingSeconds * 1000.0);
     _txtLife->setText(Locale::text(NEXT_LIFE) + time);
-    if (_updateTimerTextCB)
-        _updateTimerTextCB(time);
+    callIfSet(_updateTimerTextCB, time);
 }
 
 void Lives::onCountdownEnded() {
     // More than one period has gone by if the machine slept meanwhile.
     if (player().latestUpdateOnLives == _countedFrom)
-        gainLives(std::max(std::floor(secondsSinceStamp() / PERIOD_SECONDS), 1.0));
+        gainLives(std::max(nbPeriodsSinceStamp(), 1.0));
     catchUp();
-    reportCount();
-}
-
-void Lives::reportCount() const {
-    if (_updateNbLivesCB)
-        _updateNbLivesCB();
+    callIfSet(_updateNbLivesCB);
 }
 
 void Lives::dispose() {

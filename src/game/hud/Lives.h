@@ -33,7 +33,6 @@ private:
     void startCountdown(int seconds);
     void showCountdown();
     void onCountdownEnded();
-    void reportCount() const;
 
     std::vector<std::shared_ptr<KlnClip>> _hearts;
     std::shared_ptr<KlnText> _txtLife;

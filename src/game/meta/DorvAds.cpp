@@ -3,6 +3,7 @@
 #include "game/Locale.h"
 #include "game/Registry.h"
 #include "game/hud/popups/OkPopup.h"
+#include "kiln/core/Callbacks.h"
 #include "kiln/core/KlnCore.h"
 
 namespace game {
@@ -36,14 +37,12 @@ void DorvAds::displayRewardedPopup() {
     KlnCore::currentScreen->add<OkPopup>(Locale::text(REWARD_WATCHED), announcement,
                                          [this, callback = request.rewardedCB] {
                                              cacheRewarded();
-                                             if (callback)
-                                                 callback();
+                                             callIfSet(callback);
                                          });
 }
 
 void DorvAds::displayRewardedCanceledPopup() {
-    if (const auto callback = _rewardedObj.value().rewardedCanceledCB)
-        callback();
+    callIfSet(_rewardedObj.value().rewardedCanceledCB);
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/meta/Lesson.h"
 
-#include <charconv>
+#include "platform/core/Strings.h"
+
 #include <map>
 
 namespace game {
@@ -39,10 +40,7 @@ CellList targetsIn(const TargetsByNumber& table, int number) {
 }
 
 int numberAtEndOf(std::string_view text) {
-    const std::string_view tail = text.substr(text.rfind('_') + 1);
-    int number = 0;
-    const char* end = std::from_chars(tail.data(), tail.data() + tail.size(), number).ptr;
-    return end == tail.data() + tail.size() ? number : 0;
+    return parseNumber<int>(text.substr(text.rfind('_') + 1)).value_or(0);
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "platform/core/Strings.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace game {
 namespace {
@@ -25,11 +24,10 @@ std::vector<int> readInts(const CsvCell& cell) {
 }
 
 int parseCode(std::string_view text) {
-    int code = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), code);
-    if (error != std::errc() || end != text.data() + text.size())
+    const auto code = parseNumber<int>(text);
+    if (!code)
         throw std::invalid_argument('"' + std::string(text) + "\" is not a cell code");
-    return code;
+    return *code;
 }
 
 Grid<int> parseGrid(std::string_view text) {

@@ -1,5 +1,6 @@
 #include "game/screens/DorvScreen.h"
 
+#include "kiln/core/Callbacks.h"
 #include "kiln/core/Disposal.h"
 #include "kiln/core/KlnClip.h"
 #include "platform/time/Tween.h"
@@ -25,8 +26,7 @@ void DorvScreen::initialize() {
 
 void DorvScreen::onInitializeComplete() {
     isPointerEnabled = true;
-    if (initializedCB)
-        initializedCB();
+    callIfSet(initializedCB);
 }
 
 void DorvScreen::onDisposed() {

@@ -1,5 +1,6 @@
 #include "kiln/core/KlnCore.h"
 
+#include "kiln/core/Callbacks.h"
 #include "kiln/core/Disposal.h"
 #include "kiln/core/KlnClip.h"
 #include "platform/Runtime.h"
@@ -37,8 +38,7 @@ void KlnCore::addedToStage() {
 void KlnCore::switchToScreen(std::shared_ptr<KlnScreen> newScreen) {
     if (const auto outgoing = currentScreen) {
         outgoing->unLoad();
-        if (const auto callback = std::exchange(onUnloadedScreenCB, nullptr))
-            callback();
+        callIfSet(std::exchange(onUnloadedScreenCB, nullptr));
     }
     if (!stage)
         throw std::invalid_argument("Can not add Screen to null stage");

@@ -4,8 +4,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <charconv>
-
 namespace platform {
 namespace {
 
@@ -13,10 +11,8 @@ constexpr int MIN_SIDE = 120;
 constexpr int MAX_SIDE = 4096;
 
 std::optional<int> parseSide(const std::string& text) {
-    int side = 0;
-    const char* end = text.data() + text.size();
-    const bool isNumber = std::from_chars(text.data(), end, side).ptr == end;
-    return isNumber && side >= MIN_SIDE && side <= MAX_SIDE ? std::optional(side) : std::nullopt;
+    const auto side = parseNumber<int>(text);
+    return side && *side >= MIN_SIDE && *side <= MAX_SIDE ? side : std::nullopt;
 }
 
 } // namespace

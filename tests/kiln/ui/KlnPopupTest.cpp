@@ -16,8 +16,6 @@ protected:
         screen->on(EventType::Click, owner, [this] { heard.push_back("screen"); });
     }
 
-    ~KlnPopupTest() override { SoundHub.reset(); }
-
     /// Held by the screen alone.
     KlnPopup& open(const PopupOptions& options = {}) { return *screen->add<KlnPopup>(solid(900, 600), options); }
     static ButtonPtr newButton() { return std::make_shared<KlnButton>(solid(200, 100), solid(200, 100)); }

@@ -20,7 +20,7 @@ constexpr int BUTTON_SHIFT = 20;
 } // namespace
 
 PausePopup::PausePopup(const PauseActions& actions, std::optional<int> iLevel) : DorvPopup("PopupGraph") {
-    addTitle(iLevel ? Locale::text(LEVEL) + " " + std::to_string(*iLevel + 1) : Locale::text(PAUSE_TITLE));
+    addTitle(iLevel ? levelTitle(*iLevel) : Locale::text(PAUSE_TITLE));
     addSwitch(OPTIONS_SOUND, "BtnSound", !player().isSoundOff, BOTTOM_LEFT, setSoundOn);
     addSwitch(OPTIONS_DALTO, "BtnOnOff", player().isColorBlind, BOTTOM_RIGHT,
               [onColorBlindCB = actions.onColorBlindCB](bool isOn) {

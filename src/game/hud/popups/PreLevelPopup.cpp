@@ -93,7 +93,7 @@ PreLevelPopup::PreLevelPopup(int iLevel, const MissionVO& missionVO, BriefingCal
 PreLevelPopup::PreLevelPopup(const Layout& layout, int iLevel, const MissionVO& missionVO, BriefingCallbacks callbacks)
     : DorvPopup(layout.panel, DIALOG), _callbacks(std::move(callbacks)), _indexCombo(comboGivenBy(missionVO.lesson)) {
     name = NAME;
-    addTitle(Locale::text(LEVEL) + " " + std::to_string(iLevel + 1));
+    addTitle(levelTitle(iLevel));
     if (isOutOfLives()) {
         showOutOfLives();
         return;
