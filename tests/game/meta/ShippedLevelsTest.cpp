@@ -53,24 +53,26 @@ protected:
 TEST_F(ShippedLevelsTest, NoTwoBoardsHaveOneShape) {
     std::vector<Grid<int>> shapes;
     for (const MissionVO& mission : missions) {
-        Grid<int> shape = mission.map;
+        const BoardSetup setup = setupOf(mission);
+        Grid<int> shape(setup.nbCols, setup.nbRows);
         for (const Cell cell : shape.cellsByRow())
-            shape[cell] = shape[cell] == cellCode::HOLE;
+            shape[cell] = mission.map.valueOr(cell, cellCode::PLAIN) == cellCode::HOLE;
         EXPECT_EQ(std::ranges::count(shapes, shape), 0) << "level " << shapes.size();
         shapes.push_back(shape);
     }
 }
 
 TEST_F(ShippedLevelsTest, NoBoardCanRunOutOfMoves) {
-    constexpr int MOST_REFILL_LOCKS = 3;
+    constexpr int MOST_REFILL_SPECIALS = 3;
     for (int level = 0; level < std::ssize(missions); ++level) {
         const Cells cells = drawStartingTiles(setupOf(missions[level]), runtime.random());
-        const auto nbFree = std::ssize(findTiles(cells, std::mem_fn(&TileState::isFree)));
+        // Cells under a screwed tile may stay empty, and a marked tile may refuse a plain move.
+        CellList plain = findTiles(
+            cells, [](const TileState& tile) { return tile.isFree() && !tile.isComboOnly() && !tile.isAnyComb; });
+        std::erase_if(plain, [&](Cell cell) { return segmentTop(cells, cell) > 0; });
+        const int nbToCome = MOST_REFILL_SPECIALS * (missions[level].hasLock + missions[level].hasAnyComb);
         // More than two tiles a colour: three of them must match.
-        EXPECT_GT(nbFree - (missions[level].hasLock ? MOST_REFILL_LOCKS : 0), 2 * NB_COLORS) << "level " << level;
-        for (const Cell cell : cells.cellsByRow())
-            EXPECT_TRUE(cells[cell].isHole || segmentTop(cells, cell) == 0)
-                << "screws block refills in level " << level;
+        EXPECT_GT(std::ssize(plain) - nbToCome, 2 * NB_COLORS) << "level " << level;
     }
 }
 
@@ -112,7 +114,7 @@ TEST_F(ShippedLevelsTest, TheComboLessonsMakeTheirCombo) {
         const Move move = openingOf(mission, {0, 1, 2, combo}, 0).move;
         EXPECT_TRUE(!move.isRefused && move.shape && move.shape->id == combo) << "combo " << combo;
     }
-    EXPECT_THAT(combosTaught, ElementsAre(2, 3, 4));
+    EXPECT_THAT(combosTaught, ElementsAre(2, 3, 4, 5, 6, 7));
 }
 
 } // namespace
