@@ -108,8 +108,12 @@ void Main::startAds() {
 
 void Main::launchGame() {
     // A tool may have opened a screen of its own choosing already.
-    if (!currentScreen)
+    if (currentScreen)
+        return;
+    if (player().hasSeenTuto)
         goToWorld();
+    else
+        goToLessons();
 }
 
 void Main::handleActivate() {

@@ -19,22 +19,22 @@ readUntil() {
     done
 }
 hasSaid() { [[ ${line:-} == *"$1"* ]]; }
-hasSaved() { grep -Eq "$1" data/Dorv.json; }
+hasSaved() { grep -Eqs "$1" data/Dorv.json; }
 
-ok=$(where BtnBigGreen)
-soundSwitch=$(where BtnSound "tap $ok" back)
+soundSwitch=$(where BtnSound back)
 
 echo '{"ios": {"analyticsGameKey": "hush1", "analyticsSecretKey": "hush2"}}' >settings.json
 mkfifo output
 "$game" --size 480x800 --data-dir data --settings settings.json --verbose 2>output &
 pid=$!
 exec 3<output
-readUntil hasSaid level0
+# The first lesson counts as a game.
+readUntil hasSaved '"nbTotalGames": ?1'
 refuses "already running" --data-dir data
 
-# The switch is only there once the click has closed the briefing and Escape has paused the level.
+# The switch is only there once Escape has paused the lesson.
 window=$(xdotool search --sync --name GRELLAPOP)
-xdotool windowfocus --sync "$window" mousemove --window "$window" $ok click 1 key Escape
+xdotool windowfocus --sync "$window" key Escape
 xdotool mousemove --window "$window" $soundSwitch click 1
 readUntil hasSaved '"isSoundOff": ?true'
 

@@ -30,8 +30,14 @@ std::string levelTable(const std::vector<LevelRow>& rows) {
     return platform::join(lines, "\n");
 }
 
+void FlowTest::launch(const GameOptions& options) {
+    app.emplace(dataFolder.path(), options);
+    wait(FIRST_SCREEN_SECONDS + SWITCH_SECONDS);
+}
+
 void FlowTest::start(const GameOptions& options) {
     app.emplace(dataFolder.path(), options);
+    game::player().hasSeenTuto = true;
     wait(FIRST_SCREEN_SECONDS + SWITCH_SECONDS);
 }
 
@@ -47,6 +53,29 @@ void FlowTest::waitUntil(const std::function<bool()>& condition, double maxSecon
                                      testing::PrintToString(visibleTexts()));
         app->runtime().step();
     }
+}
+
+void FlowTest::waitForScreen(const std::string& className) {
+    waitUntil([&] { return screenName() == className; });
+    wait(SWITCH_SECONDS);
+}
+
+void FlowTest::slide(platform::Point from, platform::Point to) {
+    platform::Pointer& pointer = app->runtime().pointer();
+    pointer.press(from);
+    pointer.move(to);
+    pointer.release();
+}
+
+void FlowTest::walkThroughLessons() {
+    waitForScreen("TutoScreen0");
+    playMove({{{0, 0}, {3, 0}, {1, 1}}});
+    waitForScreen("TutoScreen1");
+    playMove({{{2, 0}, {3, 0}, {4, 0}}});
+    waitForScreen("TutoScreen2");
+    slide(centerOnStage(play().gameMap(), {0, 2}), centerOnStage(play().gameMap(), {0, 4}));
+    waitUntil([] { return !buttons("BtnOK").empty(); });
+    tapButton("BtnOK");
 }
 
 void FlowTest::beginLevel(int iLevel) {

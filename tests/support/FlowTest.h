@@ -18,6 +18,8 @@ std::string levelTable(const std::vector<LevelRow>& rows);
 class FlowTest : public testing::Test {
 protected:
     /// Starts the game, or starts it again on the same data folder, and waits for its first screen to fade in.
+    void launch(const harness::GameOptions& options = {});
+    /// The same for a player who has had the first lessons.
     void start(const harness::GameOptions& options = {});
     /// Switches to a screen as the driver's `open` does, and waits for it to fade in.
     void open(const std::string& className, const std::string& argument = "");
@@ -25,7 +27,11 @@ protected:
     void wait(double seconds) { app->wait(seconds); }
     /// Steps frames until the condition holds. Throws if it does not within the time.
     void waitUntil(const std::function<bool()>& condition, double maxSeconds = 30);
+    /// Until that screen has faded in.
+    void waitForScreen(const std::string& className);
     void tap(platform::Point position) { app->tap(position); }
+    /// One stroke.
+    void slide(platform::Point from, platform::Point to);
     void pressBack() { app->runtime().pressKey(platform::Key::Back); }
 
     /// The reachable buttons with that label or that art, back to front.
@@ -34,6 +40,9 @@ protected:
     }
     /// Throws unless such a button can be reached.
     void tapButton(const std::string& labelOrArt, std::size_t index = 0) { tap(positionOfButton(labelOrArt, index)); }
+
+    /// From the first lesson to the tap on OK after the third, by the pointer alone. Throws if one does not lead on.
+    void walkThroughLessons();
 
     /// Opens a level, closes its briefing and waits for the HUD.
     void beginLevel(int iLevel);

@@ -3,6 +3,8 @@
 #include "game/Registry.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/Routes.h"
+#include "game/screens/tutos/FirstLessons.h"
+#include "game/screens/tutos/TutoScreen3.h"
 #include "platform/core/Strings.h"
 
 #include <stdexcept>
@@ -28,12 +30,21 @@ GameType toGameType(const std::string& argument) {
     return argument == "moves" ? GameType::Moves : GameType::Chrono;
 }
 
+template <class Screen>
+Opener plain(const std::string& /*argument*/) {
+    return goTo<Screen>;
+}
+
 /// Each checks its argument and gives what opens the screen.
 const std::map<std::string, Opener (*)(const std::string&)> SCREENS = {
     {"GameScreen",
      [](const std::string& argument) -> Opener { return [type = toGameType(argument)] { goTo<GameScreen>(type); }; }},
     {"LevelScreen",
      [](const std::string& argument) -> Opener { return [level = toLevel(argument)] { goToLevel(level); }; }},
+    {"TutoScreen0", plain<TutoScreen0>},
+    {"TutoScreen1", plain<TutoScreen1>},
+    {"TutoScreen2", plain<TutoScreen2>},
+    {"TutoScreen3", plain<TutoScreen3>},
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "game/hud/Lives.h"
 #include "game/meta/LevelTable.h"
 #include "game/screens/levels/LevelScreen.h"
+#include "game/screens/tutos/FirstLessons.h"
 
 // Until the map and the result screens exist, every way out leads to the furthest open level.
 namespace game {
@@ -16,6 +17,10 @@ void goToLevel(int iLevel) {
 void goToWorld() {
     updateWorldBackground();
     goToLevel(player().lastUnlockedLevel);
+}
+
+void goToLessons() {
+    goTo<TutoScreen0>();
 }
 
 void goToLevelResult(const LevelOutcome& outcome) {

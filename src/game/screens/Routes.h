@@ -20,6 +20,8 @@ struct LevelOutcome {
 /// Starts a level of the table, on its briefing.
 void goToLevel(int iLevel);
 void goToWorld();
+/// The first of the lessons for new players.
+void goToLessons();
 /// This is where a win unlocks the next level and a failure costs a life.
 void goToLevelResult(const LevelOutcome& outcome);
 void goToGameResult(int score, GameType gameType);

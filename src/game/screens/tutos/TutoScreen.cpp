@@ -1,0 +1,97 @@
+#include "game/screens/tutos/TutoScreen.h"
+
+#include "game/Locale.h"
+#include "game/Registry.h"
+#include "game/hud/kit/Pictures.h"
+#include "game/screens/Routes.h"
+#include "platform/time/Tween.h"
+
+namespace game {
+namespace {
+
+constexpr double TEXT_SIZE = 24;
+/// The pixel face is wider, and its longest line would push the plate off the screen.
+constexpr double PIXEL_TEXT_SIZE = 20;
+constexpr Point PLATE_MARGIN = {36, 24};
+constexpr double PLATE_RADIUS = 40;
+/// Sets the plate off from the clouds. Like the margins, it counts both sides together.
+constexpr double RIM = 6;
+constexpr double RIM_ALPHA = 0.35;
+constexpr LessonText END_TEXT = {TUTO_END, 200, 360};
+constexpr Point OK_POSITION = {210, 500};
+
+/// In pixels. It keeps a lesson in the middle of a tall stage.
+double topMargin() {
+    return (KlnCore::stage->stageHeight() - scaled(KlnCore::hRef)) / 2;
+}
+
+} // namespace
+
+void TutoScreen::onAddedToStage() {
+    addHiddenHud();
+    addBoard();
+    _captions = add<Container>();
+    _captions->y = topMargin();
+    _instruction = addLessonText(_opening.instruction);
+}
+
+/// The board still reports to these, and the counter is what tells that the move has been made.
+void TutoScreen::addHiddenHud() {
+    addMultiplier();
+    _score = add<Score>();
+    _moves = add<Moves>(1, [this] { onMovesEnded(); });
+    _score->isVisible = _moves->isVisible = false;
+}
+
+void TutoScreen::addBoard() {
+    const int nbCols = _opening.colors.nbCols();
+    const int nbRows = _opening.colors.nbRows();
+    _gameMap = add<GameMap>(*this);
+    _gameMap->startMatchThree({.nbRows = nbRows,
+                               .nbCols = nbCols,
+                               .specialGrid = {nbCols, nbRows, cellCode::PLAIN},
+                               .forcedColors = _opening.colors});
+    centerGameMap(topMargin() + scaled(_opening.boardTop) + _gameMap->bounds().y);
+}
+
+void TutoScreen::closeInput() {
+    _gameMap->gameSprite().arePointerChildrenEnabled = false;
+}
+
+NodePtr TutoScreen::addLessonText(const LessonText& text) {
+    const double size = Skin::theme().isPixelArt ? PIXEL_TEXT_SIZE : TEXT_SIZE;
+    // The plate is white in every theme, so a dark theme's pale letters would not read on it.
+    const TextStyle style{.size = size, .color = SLATE, .width = 1.0 * KlnCore::wRef, .height = text.height};
+    const auto label = addText(*_captions, Locale::text(text.key), style, {0, text.top});
+    label->addBackground(PLATE_MARGIN.x, PLATE_MARGIN.y, PLATE_RADIUS);
+    label->addBackground(PLATE_MARGIN.x + RIM, PLATE_MARGIN.y + RIM, PLATE_RADIUS + RIM, SLATE, RIM_ALPHA);
+    return label;
+}
+
+void TutoScreen::addEnd(double buttonDelay, std::function<void()> onOk) {
+    fadeIn(*addLessonText(END_TEXT));
+    const ButtonPtr button = _captions->addChild(makeButton("BtnOK"));
+    button->setPosition(scaled(OK_POSITION));
+    button->on(EventType::Click, *this, std::move(onOk));
+    fadeIn(*button, buttonDelay);
+}
+
+void TutoScreen::fadeIn(Node& piece, double delay) {
+    piece.alpha = 0;
+    tween(piece, FADE_SECONDS).delay(delay).fadeTo(1);
+}
+
+void TutoScreen::fadeOut(Node& piece) {
+    tween(piece, FADE_SECONDS).fadeTo(0);
+}
+
+void TutoScreen::recordLessonsSeen() {
+    player().hasSeenTuto = true;
+    saveProfile();
+}
+
+std::shared_ptr<PausePopup> TutoScreen::makePausePopup() {
+    return std::make_shared<PausePopup>(pauseActions([this] { restart(); }, goToWorld));
+}
+
+} // namespace game
