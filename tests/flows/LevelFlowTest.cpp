@@ -1,4 +1,5 @@
 #include "game/meta/LevelTable.h"
+#include "game/screens/Routes.h"
 #include "platform/core/Strings.h"
 #include "support/FlowTest.h"
 
@@ -139,6 +140,30 @@ TEST_F(LevelFlowTest, ObjectivesShowWhatIsLeft) {
         EXPECT_THAT(visibleTexts(), Contains(text));
         EXPECT_THAT(visibleTexts(), Not(Contains(" 0")));
     }
+}
+
+TEST_F(LevelFlowTest, ColourBlindSwitchReachesTheObjective) {
+    const auto switchFromThePause = [this] {
+        tapButton("BtnPause");
+        tapButton("BtnOnOff");
+    };
+    const auto artOf = [](const Node* node) { return dynamic_cast<const Picture&>(*node).bitmap->caption.symbol; };
+
+    begin(Lists);
+    switchFromThePause();
+    EXPECT_EQ(artOf(screen->objectiveIcon(MissionVO::COLOR[2]).icon), "ObjColorDalto2");
+
+    begin(PatternByFall);
+    switchFromThePause();
+    EXPECT_EQ(artOf(&*screen->pattern()->childNamed("cell0_1")), "MiniTile");
+}
+
+TEST_F(LevelFlowTest, SquareDuringTheFadeInLeavesTheScreenInPlace) {
+    goToLevel(Points);
+    wait(0.6);
+    level().gameMap().resumeCombo4({{{0, 0}}});
+    wait(0.7);
+    EXPECT_EQ(level().y, 0);
 }
 
 TEST_F(LevelFlowTest, FinishedEntryChimesOnce) {

@@ -21,7 +21,7 @@ constexpr char PATTERN = 'p';
 constexpr Map MARKS = {".......", "..**...", ".l...L.", "...a...", "c.....t", ".Ss..d.", "...pp.."};
 const std::map<char, Overlay> OVERLAYS = {
     {SELECTED, {"TileSelected"}}, {'l', {"TileLocked"}},   {'L', {"TileLockedTimed"}},
-    {'a', {"ComboAny"}},          {'c', {"Combo2", 0.5}},  {'d', {"Combo4", 0.5}},
+    {'a', {"ComboAny"}},          {'c', {"Combo2", 0.8}},  {'d', {"Combo4", 0.8}},
     {'t', {"TileTire1"}},         {'S', {"TileScrewed4"}}, {'s', {"TileScrewed2"}},
 };
 

@@ -17,6 +17,10 @@ constexpr double MARK_SCALE = 1.25;
 constexpr double GLARE = 0.25 * 255;
 constexpr ColorTransform LIT = {.redOffset = GLARE, .greenOffset = GLARE, .blueOffset = GLARE};
 
+BitmapPtr miniTileArt(int cellValue, double scale) {
+    return KlnSwf::getBmpAtFrame(player().isColorBlind ? "MiniTileDalto" : "MiniTile", cellValue + 1, {.scale = scale});
+}
+
 } // namespace
 
 Pattern::Pattern(Grid<int> pattern) : _pattern(std::move(pattern)), _cells(addCells(*this, 1)) {}
@@ -47,6 +51,11 @@ void Pattern::uncheck(int col, int row) {
     releaseTile(cell);
 }
 
+void Pattern::updateDalto() {
+    for (const Cell cell : _cells.cellsByRow())
+        _cells[cell].picture->bitmap = miniTileArt(_pattern[cell], 1);
+}
+
 BitmapPtr Pattern::getBmp(double scale) const {
     Container miniature;
     addCells(miniature, scale);
@@ -56,11 +65,10 @@ BitmapPtr Pattern::getBmp(double scale) const {
 }
 
 Grid<Pattern::MiniCell> Pattern::addCells(Container& parent, double scale) const {
-    const char* symbol = player().isColorBlind ? "MiniTileDalto" : "MiniTile";
     const double gap = std::max(std::round(scaled(CELL_GAP * scale)), 1.0);
     Grid<MiniCell> cells(_pattern.nbCols(), _pattern.nbRows());
     for (const Cell cell : _pattern.cellsByColumn()) {
-        const auto picture = parent.add<Picture>(KlnSwf::getBmpAtFrame(symbol, _pattern[cell] + 1, {.scale = scale}));
+        const auto picture = parent.add<Picture>(miniTileArt(_pattern[cell], scale));
         picture->name = "cell" + std::to_string(cell.col) + "_" + std::to_string(cell.row);
         picture->setPosition({cell.col * (picture->width() + gap), cell.row * (picture->height() + gap)});
         cells[cell] = {.picture = picture, .home = picture->position()};

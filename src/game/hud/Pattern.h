@@ -17,6 +17,8 @@ public:
     void uncheck(int col, int row);
     bool isChecked(int col, int row) const { return _cells[{col, row}].isChecked; }
 
+    /// Follows a change of the colour-blind setting. The marks stay.
+    void updateDalto();
     /// The unmarked miniature, drawn sharp at that scale.
     BitmapPtr getBmp(double scale = 1) const;
 

@@ -35,12 +35,13 @@ GameScreen::GameScreen(GameType gameType) : _gameType(gameType) {
     ++Registry::cumulatedGames;
     ++player().nbTotalGames;
     ++player().nbTotalGamesForRating;
-    saveProfile();
 }
 
 void GameScreen::initialize() {
     DorvScreen::initialize();
     onAddedToStage();
+    // Not before, so that one write holds the counts and whatever a derived screen has noted.
+    saveProfile();
 }
 
 void GameScreen::onAddedToStage() {
@@ -158,7 +159,7 @@ PauseActions GameScreen::pauseActions(std::function<void()> onRestartCB, std::fu
     return {.onRestartCB = std::move(onRestartCB),
             .onHomeClickCB = std::move(onHomeClickCB),
             .onResumeClickCB = [this] { setPaused(false); },
-            .onColorBlindCB = [this] { _gameMap->updateDalto(); }};
+            .onColorBlindCB = [this] { updateDalto(); }};
 }
 
 DeckSlots GameScreen::deck() const {

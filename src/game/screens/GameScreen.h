@@ -78,6 +78,8 @@ protected:
     virtual void onMovesEnded() { _gameMap->setGameEnded(true); }
 
     virtual std::shared_ptr<PausePopup> makePausePopup();
+    /// Follows a change of the colour-blind setting.
+    virtual void updateDalto() { _gameMap->updateDalto(); }
     /// Those of any pause, with the given ways out.
     PauseActions pauseActions(std::function<void()> onRestartCB, std::function<void()> onHomeClickCB);
 

@@ -5,11 +5,11 @@
 
 namespace game {
 
-/// The plate under a board: one piece for each cell, flattened into one picture with a glow and a shadow. Its pixels
+/// The plate under a board: overlapping pieces, flattened into one picture with a glow and a shadow. Its pixels
 /// are drawn when it is first shown, so a game that nobody watches does not pay for the filters.
 class BoardFrame : public Node {
 public:
-    /// The centres of the cells, in the parent's space. There must be one at least.
+    /// The centres of the pieces, back to front, in the parent's space. There must be one at least.
     explicit BoardFrame(const std::vector<Point>& centers);
 
     Size pieceSize() const { return _piece->size(); }

@@ -48,6 +48,11 @@ void Playfield::addCell(Cell cell, const TileState& state, int patternColor) {
 
 void Playfield::addFrame(const CellList& solidCells) {
     std::vector<Point> centers;
+    // First a piece across each joint, so that only the outer corners of the frame stay round.
+    for (const Cell cell : solidCells)
+        for (const Cell next : {cell + toward::RIGHT, cell + toward::DOWN})
+            if (tileAt(next))
+                centers.push_back((centerOf(cell) + centerOf(next)) * 0.5);
     std::ranges::transform(solidCells, std::back_inserter(centers), [this](Cell cell) { return centerOf(cell); });
     _bmpTopTiles = std::make_shared<BoardFrame>(centers);
     addChildAt(_bmpTopTiles, 0);

@@ -15,12 +15,10 @@ namespace game {
 namespace {
 
 constexpr double HIT_RADIUS = 32;
-constexpr double COMBO_MARK_SCALE = 0.5;
 /// The face of a selected tile sinks, and its mark with it.
 constexpr double SELECTED_DROP = 4;
 
-constexpr double LOCK_COUNT_SIZE = 10;
-constexpr Rgb LOCK_COUNT_COLOR = 0x7D8B8B;
+constexpr double LOCK_COUNT_SIZE = 17;
 constexpr double LOCK_COUNT_MARGIN = 10;
 constexpr double LOCK_DEBRIS_SCALE = 1.5;
 constexpr double LOCK_VOLUME = 0.6;
@@ -68,7 +66,7 @@ void Tile::setColor(int tileType) {
 
 void Tile::setReqCombo(int reqCombo) {
     _state.reqCombo = reqCombo;
-    showOverlay(_reqComboBmp, themedArt("Combo" + std::to_string(reqCombo), {.scale = COMBO_MARK_SCALE}));
+    showOverlay(_reqComboBmp, comboMarkArt(reqCombo));
 }
 
 void Tile::setLockedTimes(int lockedTimes) {
@@ -92,7 +90,7 @@ void Tile::showLockCount() {
     _txtTimes = add<KlnText>(std::to_string(_state.lockedTimes),
                              TextOptions{.font = Skin::theme().font,
                                          .size = LOCK_COUNT_SIZE,
-                                         .color = LOCK_COUNT_COLOR,
+                                         .color = SLATE,
                                          .bold = true,
                                          .width = size.width,
                                          .height = size.height - scaledInt(LOCK_COUNT_MARGIN),
@@ -147,13 +145,15 @@ void Tile::sufferImpact(const Impact& impact) {
     const Point squash = Point{std::abs(impact.iImpact), std::abs(impact.jImpact)} * SQUASH;
     shake(getBitmap(), offset, isLoose ? squash : Point{});
     for (const NodePtr& overlay :
-         std::array<NodePtr, 5>{_reqComboBmp, _anyComboBmp, _lockedTimedBmp, _txtTimes, _screwedBmp})
+         std::array<NodePtr, 6>{_reqComboBmp, _anyComboBmp, _lockedTimedBmp, _txtTimes, _screwedBmp, _tiredBmp})
         if (overlay)
             shake(*overlay, offset, squash);
 }
 
 void Tile::updateDalto() {
     showPicture();
+    if (_state.isComboOnly())
+        setReqCombo(_state.reqCombo);
     if (_state.isScrewed())
         _screwedBmp->bitmap = screwsArt(_state.nbScrews);
 }

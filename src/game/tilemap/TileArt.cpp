@@ -6,6 +6,9 @@
 namespace game {
 namespace {
 
+constexpr double COMBO_MARK_SCALE = 0.8;
+constexpr double COMBO_MARK_SCALE_OVER_GLYPH = 0.55;
+
 std::string variantOf(const std::string& prefix) {
     return player().isColorBlind ? prefix + "Dalto" : prefix;
 }
@@ -30,6 +33,11 @@ BitmapPtr tileFxArt(int type, double scale) {
 
 BitmapPtr screwsArt(int nbScrews) {
     return themedArt(variantOf("TileScrewed") + std::to_string(nbScrews));
+}
+
+BitmapPtr comboMarkArt(int combo) {
+    return themedArt("Combo" + std::to_string(combo),
+                     {.scale = player().isColorBlind ? COMBO_MARK_SCALE_OVER_GLYPH : COMBO_MARK_SCALE});
 }
 
 } // namespace game

@@ -11,5 +11,7 @@ BitmapPtr flashArt(int color);
 /// The pattern mark and, smaller, the particle of a bursting tile.
 BitmapPtr tileFxArt(int type, double scale = 1);
 BitmapPtr screwsArt(int nbScrews);
+/// Smaller in colour-blind mode, where the glyph of the tile must show around it.
+BitmapPtr comboMarkArt(int combo);
 
 } // namespace game

@@ -106,6 +106,19 @@ TEST_F(BoardLook, ShakesAndPulsesThatCutEachOtherShortLeaveEverythingInPlace) {
     EXPECT_EQ(board->gameSprite().matrix(), Matrix{});
 }
 
+TEST_F(BoardLook, EveryOverlayMovesWithItsTile) {
+    start("0 0 0 / 1t 2a 3c1");
+    useBooster(BoosterType::OneColor, {0, 0});
+    wait(0.3);
+    for (const int col : {0, 1, 2}) {
+        const Tile& tile = *board->tileAt({col, 1});
+        const double drop = tile.childAt(0)->bounds().center().y;
+        EXPECT_GT(drop, 5);
+        // After the picture and the selected dot.
+        EXPECT_NEAR(tile.childAt(2)->bounds().center().y, drop, 3) << col;
+    }
+}
+
 TEST_F(BoardLook, DisarmingEndsTheGrowthAtOnceButNotAFall) {
     start("0 / 1");
     useBooster(BoosterType::DelOne, {0, 1});

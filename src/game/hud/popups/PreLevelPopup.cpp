@@ -32,8 +32,8 @@ constexpr DialogOptions DIALOG = {.heightTitleZone = 110, .marginV = 50};
 constexpr double LABEL_SIZE = 30;
 constexpr double DIST_OUT = 400;
 
-constexpr TextStyle NO_LIFE_TEXT = {.size = 28, .width = 340, .height = 180};
-constexpr int NO_LIFE_TEXT_Y = -40;
+constexpr TextStyle NO_LIFE_TEXT = {.size = 28, .width = 340, .height = 170};
+constexpr int NO_LIFE_TEXT_Y = -38;
 constexpr int LIVES_Y = 150;
 constexpr double OFFER_SIZE = 24;
 /// Right of the video's icon, on the middle of the button's face.

@@ -29,7 +29,6 @@ LevelScreen::LevelScreen(int iLevel, MissionVO missionVO, LevelOptions options)
     : GameScreen(missionVO.isTimed() ? GameType::Chrono : GameType::Moves), _iLevel(iLevel),
       _missionVO(std::move(missionVO)), _options(std::move(options)), _previousNbStars(player().levelState(iLevel)) {
     player().lastPlayedLevel = iLevel;
-    saveProfile();
     runtime().services().analytics->startProgression("level" + std::to_string(iLevel));
 }
 
@@ -104,6 +103,11 @@ void LevelScreen::displayTutorial() {
                                          .onLaunchRewardedCB = [this](KlnButton& button) { onLaunchRewarded(button); },
                                          .onRefillClickCB = [this] { onRefillClick(); },
                                          .onDeckChangedCB = [this] { _deck->updateDeck(); }});
+}
+
+void LevelScreen::updateDalto() {
+    GameScreen::updateDalto();
+    _objective->updateDalto();
 }
 
 void LevelScreen::addArrowHelp() {

@@ -58,6 +58,7 @@ private:
     void addBoosters(bool forceAdd = false);
     void placeHUDItems();
     void displayTutorial();
+    void updateDalto() override;
 
     // Playing.
     void onClosePopup();

@@ -118,6 +118,13 @@ void Objective::addCheckMark(const Picture& icon) {
     centerOn(*mark, icon.bounds().center());
 }
 
+void Objective::updateDalto() {
+    for (const Entry& entry : _entries)
+        entry.icon->bitmap = objectiveArt(entry.collectType, ICON_SCALE);
+    if (_pattern)
+        _pattern->updateDalto();
+}
+
 void Objective::pulse() {
     const Point halfGrowth = view().localBounds().center() * (PULSE_SCALE - 1);
     const double rise = _pattern ? halfGrowth.y : scaled(LIST_PULSE_RISE);

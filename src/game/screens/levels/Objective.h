@@ -24,6 +24,8 @@ public:
     bool showProgress(const UpdateMissionVO& counters, int score);
     /// Swells once, a second from now, to catch the eye.
     void pulse();
+    /// Follows a change of the colour-blind setting.
+    void updateDalto();
 
 private:
     struct Entry {

@@ -48,6 +48,9 @@ void pulseLayer(Node& layer, Point boardSize) {
 }
 
 void shakeScreen(Node& screen) {
+    // One that is fading in is still sliding into place, and the shake would end that slide short.
+    if (screen.alpha < 1)
+        return;
     tween(screen, SHAKE_SECONDS)
         .moveBy(scaled(SHAKE_OFFSET))
         .ease(ease::rough(SHAKE_STRENGTH, NB_SHAKE_KINKS, runtime().random()))

@@ -21,19 +21,19 @@ constexpr int HEADING_Y = -32;
 constexpr int COLLECT_LIST_Y = 26;
 constexpr int SENTENCE_Y = -16;
 constexpr int LIMIT_Y = 74;
-constexpr int PATTERN_HEADING_Y = -48;
-constexpr int PATTERN_LIMIT_Y = 102;
-constexpr int LESSON_Y = -40;
+constexpr int PATTERN_HEADING_Y = -44;
+constexpr int PATTERN_LIMIT_Y = 95;
+constexpr int LESSON_Y = -36;
 constexpr int BOOSTER_NAME_Y = -28;
 constexpr int BOOSTER_Y = 34;
 
-constexpr Point PATTERN_CENTER = {0, 51};
-constexpr double PATTERN_ROOM = 104;
+constexpr Point PATTERN_CENTER = {0, 50};
+constexpr double PATTERN_ROOM = 90;
 /// The heading ends in a blank, which would pull it to the left.
 constexpr double HALF_A_BLANK = 4;
 
 constexpr TextStyle SENTENCE = {.size = HUD_TEXT_SIZE * ENLARGEMENT, .width = 340, .height = 80};
-constexpr TextStyle LESSON = {.size = 28, .width = 340, .height = 180};
+constexpr TextStyle LESSON = {.size = 28, .width = 340, .height = 168};
 
 std::string limitOf(const MissionVO& mission) {
     return Locale::text(MISS_IN) + (mission.chrono != 0 ? std::to_string(mission.chrono) + Locale::text(MISS_SECONDS)
@@ -47,7 +47,8 @@ std::shared_ptr<KlnString> makeCollectList(const MissionVO& mission, double scal
         elements.emplace_back(makeText(count, {.size = HUD_TEXT_SIZE * scale}));
         elements.emplace_back(objectiveArt(mission.collectType[i], HUD_ICON_SCALE * scale));
     }
-    return std::make_shared<KlnString>(std::move(elements), StripOptions{.gutter = COLLECT_GUTTER});
+    return std::make_shared<KlnString>(std::move(elements),
+                                       StripOptions{.gutter = COLLECT_GUTTER * scale / ENLARGEMENT});
 }
 
 void addCollectList(DorvPopup& popup, const MissionVO& mission) {
