@@ -10,7 +10,10 @@
 #include "game/meta/DorvAds.h"
 #include "game/meta/LocalNotifications.h"
 #include "game/screens/GameScreen.h"
+#include "game/screens/OptionsScreen.h"
+#include "game/screens/ResultScreen.h"
 #include "game/screens/Routes.h"
+#include "game/screens/levels/WorldScreen.h"
 #include "kiln/core/Disposal.h"
 #include "kiln/sound/SoundManager.h"
 #include "kiln/utils/KlnU.h"
@@ -134,8 +137,12 @@ void Main::handleKeyDown(KeyEvent& event) {
     event.stop();
     if (event.key != Key::Back)
         return;
-    if (const auto playScreen = std::dynamic_pointer_cast<GameScreen>(currentScreen))
+    if (const auto map = currentScreenAs<WorldScreen>())
+        map->handleExit();
+    else if (const auto playScreen = currentScreenAs<GameScreen>())
         playScreen->handlePausePopup();
+    else if (currentScreenAs<ResultScreen>() || currentScreenAs<OptionsScreen>())
+        goToWorld();
 }
 
 void Main::handleKeyUp(KeyEvent& event) {

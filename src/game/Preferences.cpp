@@ -20,6 +20,11 @@ void applyPreferences() {
     updateWorldBackground();
 }
 
+void setLanguage(int language) {
+    player().locale = Locale::lang = language;
+    saveProfile();
+}
+
 void setSoundOn(bool isOn) {
     player().isSoundOff = !isOn;
     Assets::sfxGroup().setMute(!isOn);

@@ -7,7 +7,8 @@ namespace game {
 /// Makes the sound, the language and the theme follow the profile. A profile without a language takes the device's.
 void applyPreferences();
 
-/// Both change the profile and save it.
+/// These change the profile and save it.
+void setLanguage(int language);
 void setSoundOn(bool isOn);
 void setColorBlind(bool isOn);
 

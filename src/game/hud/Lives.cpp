@@ -47,8 +47,8 @@ void Lives::loseLife() {
     saveProfile();
 }
 
-void Lives::refillLives() {
-    player().totalCoins -= Registry::PRICE_LIFE_REFILL;
+void Lives::refillLives(int price) {
+    player().totalCoins -= price;
     gainLives(Registry::MAX_NB_LIVES);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Registry.h"
 #include "game/hud/kit/Texts.h"
 #include "game/hud/kit/Widget.h"
 #include "kiln/core/KlnClip.h"
@@ -12,8 +13,8 @@ namespace game {
 class Lives : public Widget {
 public:
     static void loseLife();
-    /// For the flat price, which the caller has checked that the player can pay.
-    static void refillLives();
+    /// The caller has checked that the player can pay.
+    static void refillLives(int price = Registry::PRICE_LIFE_REFILL);
     /// Until the lives are full, or until the next one; 0 or less when that moment has passed. It changes nothing.
     static int getRemainingSeconds(bool justForOneLife = false);
     /// Adds the lives that the time since the last change has earned.

@@ -10,4 +10,8 @@ double secondsUntilNextGift() {
     return Registry::DAILY_REWARDS_TIME * 60 - std::max(elapsedMs, 0.0) / 1000;
 }
 
+bool isGiftReady() {
+    return !player().hasRetrievedDailyReward || secondsUntilNextGift() <= 0;
+}
+
 } // namespace game

@@ -83,6 +83,7 @@ void Player::raiseStars(int level, int nbStars) {
 
 void Player::recordWin(int level, int nbStars) {
     raiseStars(level, nbStars);
+    currentNbStars += nbStars;
     if (!levelStates.contains(levelKey(level + 1)))
         return;
     raiseStars(level + 1, LEVEL_OPEN);

@@ -100,7 +100,7 @@ public:
     void setLevelState(int level, int state);
     /// Keeps the better of the level's stars and these.
     void raiseStars(int level, int nbStars);
-    /// Raises the stars and opens the next level.
+    /// Raises the stars, counts them towards the star chest and opens the next level.
     void recordWin(int level, int nbStars);
     static std::string levelKey(int level) { return "level_" + std::to_string(level); }
 };

@@ -1,5 +1,6 @@
 #include "game/screens/DorvScreen.h"
 
+#include "game/screens/DoubleTapGuard.h"
 #include "kiln/core/Callbacks.h"
 #include "kiln/core/Disposal.h"
 #include "kiln/core/KlnClip.h"
@@ -16,6 +17,7 @@ constexpr double SLIDE = 10;
 void DorvScreen::initialize() {
     KlnScreen::initialize();
     KlnCore::getKlnCore()->disposed.connect(*this, [this] { onDisposed(); });
+    guardAgainstDoubleTap();
     alpha = 0;
     y = SLIDE;
     isPointerEnabled = false;

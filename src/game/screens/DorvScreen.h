@@ -38,4 +38,10 @@ void goTo(Args&&... args) {
     KlnCore::switchToScreen(std::make_shared<Screen>(std::forward<Args>(args)...));
 }
 
+/// Null when the current screen is of another kind.
+template <class Screen>
+std::shared_ptr<Screen> currentScreenAs() {
+    return std::dynamic_pointer_cast<Screen>(KlnCore::currentScreen);
+}
+
 } // namespace game

@@ -1,13 +1,12 @@
 #include "game/screens/Routes.h"
 
 #include "game/Registry.h"
-#include "game/WorldBackground.h"
-#include "game/hud/Lives.h"
 #include "game/meta/LevelTable.h"
 #include "game/screens/levels/LevelScreen.h"
+#include "game/screens/levels/ResultLevelScreen.h"
+#include "game/screens/levels/WorldScreen.h"
 #include "game/screens/tutos/FirstLessons.h"
 
-// Until the map and the result screens exist, every way out leads to the furthest open level.
 namespace game {
 
 void goToLevel(int iLevel) {
@@ -15,8 +14,7 @@ void goToLevel(int iLevel) {
 }
 
 void goToWorld() {
-    updateWorldBackground();
-    goToLevel(player().lastUnlockedLevel);
+    goTo<WorldScreen>();
 }
 
 void goToLessons() {
@@ -24,16 +22,22 @@ void goToLessons() {
 }
 
 void goToLevelResult(const LevelOutcome& outcome) {
-    if (outcome.isMissionSuccess) {
-        player().recordWin(outcome.iLevel, outcome.nbStars);
-        saveProfile();
-    } else {
-        Lives::loseLife();
-    }
-    goToWorld();
+    goTo<ResultLevelScreen>(outcome);
 }
 
-void goToGameResult(int /*score*/, GameType /*gameType*/) {
+void goToGameResult(int score, GameType gameType) {
+    goTo<ResultScreen>(score, gameType);
+}
+
+void goToGameMode(GameType gameType) {
+    goTo<GameScreen>(gameType);
+}
+
+void goToTimedMode() {
+    goToGameMode(GameType::Chrono);
+}
+
+void goToShop(std::optional<int> /*iLevel*/) {
     goToWorld();
 }
 

@@ -3,7 +3,9 @@
 #include "game/Game.h"
 #include "game/meta/GameType.h"
 
-/// The ways out of a play screen. Going through them keeps a screen from including those that it leads to.
+#include <optional>
+
+/// The roads that several screens take. Going through them keeps a screen from including those that it leads to.
 namespace game {
 
 struct LevelOutcome {
@@ -13,8 +15,6 @@ struct LevelOutcome {
     /// False when it was the time that ran out.
     bool isOutOfMoves = true;
     int nbStars = 0;
-    /// The level's saved stars before this game.
-    int previousNbStars = 0;
 };
 
 /// Starts a level of the table, on its briefing.
@@ -25,5 +25,10 @@ void goToLessons();
 /// This is where a win unlocks the next level and a failure costs a life.
 void goToLevelResult(const LevelOutcome& outcome);
 void goToGameResult(int score, GameType gameType);
+void goToGameMode(GameType gameType);
+/// The first time, by way of its introduction.
+void goToTimedMode();
+/// Opened from a level, the shop has a button back to it.
+void goToShop(std::optional<int> iLevel = std::nullopt);
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/hud/kit/Buttons.h"
 
+#include "game/Assets.h"
 #include "game/hud/kit/Pictures.h"
 #include "kiln/utils/KlnU.h"
 
@@ -36,7 +37,8 @@ ButtonPtr makeButton(std::string_view symbol, const ButtonStyle& style) {
 
 void addLabel(KlnButton& button, const std::string& text, double size, double indent) {
     const auto addLayer = [&, width = inUnits(button.width()) - indent - 2 * SIDE_MARGIN](Rgb color, double lift) {
-        const double height = std::min(size * LINE_ROOM, inUnits(button.height()));
+        const auto nbLines = std::ranges::count(text, '\n') + 1;
+        const double height = std::min(nbLines * size * LINE_ROOM, inUnits(button.height()) - 2 * FACE_LIFT);
         const TextStyle style{.size = size, .color = color, .width = width, .height = height};
         button.addText(text, KlnButton::ALL, style.options(), {.xOffset = indent / 2, .yOffset = -lift});
     };
@@ -77,6 +79,20 @@ ButtonPtr toggleButton(std::string_view symbol, bool isOn, double scale, Owner& 
     button->on(EventType::PointerDown, owner,
                [&toggle = *button, onToggle = std::move(onToggle)] { onToggle(toggle.selected()); });
     return button;
+}
+
+ButtonPtr addButton(Container& parent, ButtonPtr button, Point position, std::function<void()> action) {
+    button->setPosition(scaled(position));
+    button->on(EventType::Click, parent, std::move(action));
+    return parent.addChild(std::move(button));
+}
+
+ButtonPtr addButton(Container& parent, ButtonPtr button, Point position, std::string sound,
+                    std::function<void()> action) {
+    return addButton(parent, std::move(button), position, [sound = std::move(sound), action = std::move(action)] {
+        playSound(sound);
+        action();
+    });
 }
 
 } // namespace game

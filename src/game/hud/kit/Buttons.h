@@ -29,4 +29,9 @@ ButtonPtr priceButton(std::string_view symbol, int price, double size, double co
 ButtonPtr toggleButton(std::string_view symbol, bool isOn, double scale, Owner& owner,
                        std::function<void(bool)> onToggle);
 
+/// Puts a button at a position in reference units. Its click plays the sound, if there is one, then runs the action.
+ButtonPtr addButton(Container& parent, ButtonPtr button, Point position, std::function<void()> action);
+ButtonPtr addButton(Container& parent, ButtonPtr button, Point position, std::string sound,
+                    std::function<void()> action);
+
 } // namespace game

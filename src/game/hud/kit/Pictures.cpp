@@ -1,5 +1,7 @@
 #include "game/hud/kit/Pictures.h"
 
+#include "kiln/core/KlnSprite.h"
+
 namespace game {
 
 std::shared_ptr<Picture> addPicture(Container& parent, std::string_view symbol, Point position,
@@ -7,6 +9,13 @@ std::shared_ptr<Picture> addPicture(Container& parent, std::string_view symbol, 
     auto picture = parent.add<Picture>(themedArt(symbol, options));
     picture->setPosition(scaled(position));
     return picture;
+}
+
+NodePtr addCenteredSprite(Container& parent, BitmapPtr picture, Point center) {
+    auto sprite = parent.add<KlnSprite>(std::move(picture));
+    sprite->centerPivot();
+    sprite->setPosition(center);
+    return sprite;
 }
 
 std::shared_ptr<Picture> addFootprint(Container& parent, std::string_view symbol) {

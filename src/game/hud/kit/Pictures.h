@@ -10,6 +10,9 @@ namespace game {
 std::shared_ptr<Picture> addPicture(Container& parent, std::string_view symbol, Point position = {},
                                     const RasterOptions& options = {});
 
+/// A picture that turns and scales about its middle, with that at a position in pixels.
+NodePtr addCenteredSprite(Container& parent, BitmapPtr picture, Point center);
+
 /// A hidden picture, which only gives its parent bounds to be laid out by.
 std::shared_ptr<Picture> addFootprint(Container& parent, std::string_view symbol);
 

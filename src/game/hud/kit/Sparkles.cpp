@@ -23,6 +23,10 @@ std::shared_ptr<KlnEmitter> makeSparkles(BitmapPtr picture, Node& target, const 
         {.xVelocity = Range::around(scaled(0.5)), .yVelocity = {scaled(-3), scaled(-2)}, .lifeTime = {15, 25}});
 }
 
+void stopSpawning(KlnEmitter& emitter) {
+    emitter.burstNbParticles = 0;
+}
+
 std::shared_ptr<KlnEmitter> makeBurst(BitmapPtr picture, Node& target, const Rect& area, int nbParticles) {
     const Range velocity = Range::around(scaled(3));
     auto emitter = makeEmitter(std::move(picture), target, area,

@@ -9,6 +9,9 @@ namespace game {
 /// An endless trickle of rising sparks that follows its target.
 std::shared_ptr<KlnEmitter> makeSparkles(BitmapPtr picture, Node& target, const Rect& area);
 
+/// The sparks that are out live their life.
+void stopSpawning(KlnEmitter& emitter);
+
 /// One burst that flies out in every direction and shrinks away.
 std::shared_ptr<KlnEmitter> makeBurst(BitmapPtr picture, Node& target, const Rect& area, int nbParticles);
 

@@ -27,7 +27,7 @@ constexpr double BOOSTER_ROOM = 90;
 
 LevelScreen::LevelScreen(int iLevel, MissionVO missionVO, LevelOptions options)
     : GameScreen(missionVO.isTimed() ? GameType::Chrono : GameType::Moves), _iLevel(iLevel),
-      _missionVO(std::move(missionVO)), _options(std::move(options)), _previousNbStars(player().levelState(iLevel)) {
+      _missionVO(std::move(missionVO)), _options(std::move(options)) {
     player().lastPlayedLevel = iLevel;
     runtime().services().analytics->startProgression("level" + std::to_string(iLevel));
 }

@@ -85,8 +85,6 @@ private:
     int _iLevel;
     MissionVO _missionVO;
     LevelOptions _options;
-    /// The level's saved stars before this game.
-    int _previousNbStars;
 
     std::shared_ptr<StarBar> _starBar;
     std::shared_ptr<Objective> _objective;

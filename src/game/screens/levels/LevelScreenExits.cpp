@@ -4,6 +4,7 @@
 #include "game/meta/DorvAds.h"
 #include "game/screens/Routes.h"
 #include "game/screens/levels/LevelScreen.h"
+#include "game/screens/levels/WorldScreen.h"
 
 namespace game {
 
@@ -44,10 +45,8 @@ void LevelScreen::leave(Exit exit) {
         saveProfile();
     }
     // The new briefing is built before the life goes, so that the last life buys a replay too.
-    if (exit == Exit::Restart) {
-        playSound("sndUIBtnClickSoft");
-        goToLevel(_iLevel);
-    }
+    if (exit == Exit::Restart)
+        WorldScreen::onLaunchLevel(_iLevel);
     if (!_isMissionSuccess)
         Lives::loseLife();
     if (exit == Exit::Quit)

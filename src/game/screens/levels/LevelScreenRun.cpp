@@ -142,8 +142,7 @@ void LevelScreen::gotoResults() {
                      .isMissionSuccess = _isMissionSuccess,
                      .iLevel = _iLevel,
                      .isOutOfMoves = _isMissionSuccess || countsMoves(),
-                     .nbStars = _isMissionSuccess ? _starBar->nbStars() : 0,
-                     .previousNbStars = _previousNbStars});
+                     .nbStars = _isMissionSuccess ? _starBar->nbStars() : 0});
 }
 
 void LevelScreen::logLevelEvent(std::map<std::string, std::string> parameters) const {
