@@ -15,7 +15,7 @@ constexpr Point BADGE_OVERHANG = {6, -10};
 constexpr double COUNT_SIZE = 15;
 constexpr double PLUS_SIZE = 21;
 constexpr double DESCRIPTION_SIZE = 15;
-constexpr Point DESCRIPTION_MARGIN = {6, 4};
+constexpr Point DESCRIPTION_MARGIN = {8, 4};
 constexpr double PARTICLE_SCALE = 0.65;
 constexpr int NB_PARTICLES = 40;
 
@@ -43,6 +43,7 @@ void Booster::setQuantity(int quantity) {
     if (quantity >= 0) {
         _badge->isVisible = _button->isVisible = true;
         _count->setText(std::to_string(quantity));
+        centerOnBadge(*_count);
         _count->isVisible = quantity > 0;
         _plus->isVisible = quantity == 0;
     }
@@ -74,10 +75,15 @@ void Booster::addBadge() {
     _badge->setInteractive(false);
     _count = addLabelledPlate(*_badge, "BGBooster" + nameOf(_type), "", COUNT_SIZE);
     _badge->clipRect = _badge->localBounds();
-    // The fonts draw their plus signs small, and each at a height of its own.
+    // The fonts draw their plus signs small.
     _plus = addText(*_badge, "+", {.size = PLUS_SIZE, .color = WHITE});
-    _plus->setPosition(_badge->clipRect->center() - _plus->inkBounds().center());
+    centerOnBadge(*_plus);
     _badge->setPosition(Point{_button->width() - _badge->width(), 0} + scaled(BADGE_OVERHANG));
+}
+
+/// By its ink, since each font has its signs at a height of its own.
+void Booster::centerOnBadge(KlnText& text) const {
+    text.setPosition(_badge->clipRect->center() - text.inkBounds().center());
 }
 
 void Booster::displayDesc() {

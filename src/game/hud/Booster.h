@@ -35,6 +35,7 @@ public:
 
 private:
     void addBadge();
+    void centerOnBadge(KlnText& text) const;
     void displayDesc();
     double slotX(int index) const;
 

@@ -7,8 +7,8 @@ namespace game {
 namespace {
 
 constexpr int LIVES_Y = 55;
-constexpr int WARNING_Y = 100;
-constexpr double WARNING_HEIGHT = 110;
+constexpr int WARNING_Y = 104;
+constexpr TextStyle WARNING = {.size = 18, .width = 344, .height = 100};
 constexpr double LABEL_SIZE = 30;
 
 } // namespace
@@ -17,8 +17,7 @@ LifeWarningPopup::LifeWarningPopup(Exit exit, std::function<void()> onConfirmCB,
     : DorvPopup("PopupGraph", {.heightTitleZone = 20, .marginV = 50}) {
     const bool isRestart = exit == Exit::Restart;
     addTitle(Locale::text(WARN_TITLE));
-    addContent(Locale::text(isRestart ? WARN_LOSE_LIFE_RESTART : WARN_LOSE_LIFE_QUIT),
-               {.size = 16, .height = WARNING_HEIGHT}, WARNING_Y);
+    addContent(Locale::text(isRestart ? WARN_LOSE_LIFE_RESTART : WARN_LOSE_LIFE_QUIT), WARNING, WARNING_Y);
     addDisplayObject(std::make_shared<Lives>(), {.y = LIVES_Y});
     addButton(labelledButton("BtnBigBlue", Locale::text(CANCEL), LABEL_SIZE), std::move(onCancelCB), BOTTOM_LEFT,
               {.closePopup = true});
