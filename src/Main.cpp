@@ -9,6 +9,7 @@
 #include "game/meta/AppEvents.h"
 #include "game/meta/DorvAds.h"
 #include "game/meta/LocalNotifications.h"
+#include "game/screens/ComboScreen.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/OptionsScreen.h"
 #include "game/screens/ResultScreen.h"
@@ -141,7 +142,7 @@ void Main::handleKeyDown(KeyEvent& event) {
         map->handleExit();
     else if (const auto playScreen = currentScreenAs<GameScreen>())
         playScreen->handlePausePopup();
-    else if (currentScreenAs<ResultScreen>() || currentScreenAs<OptionsScreen>())
+    else if (currentScreenAs<ResultScreen>() || currentScreenAs<OptionsScreen>() || currentScreenAs<ComboScreen>())
         goToWorld();
 }
 

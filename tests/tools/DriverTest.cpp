@@ -28,10 +28,27 @@ TEST_F(DriverTest, ABadCommandIsRefusedAndChangesNothing) {
     start();
     run("state");
     const Json before = run("state").at(0);
-    for (const char* command :
-         {"", "dance", "wait", "wait -1", "wait nan", "wait 1 2", "tap 1", "tap 1e99 0", "clock soon", "set nothing 1",
-          "set totalCoins \"many\"", "set totalCoins {", "set \xFF 1", "open Nowhere", "open LevelScreen -1",
-          "open LevelScreen 100000", "open GameScreen sideways", "shot /no/such/folder/a.png", "back twice"}) {
+    for (const char* command : {"",
+                                "dance",
+                                "wait",
+                                "wait -1",
+                                "wait nan",
+                                "wait 1 2",
+                                "tap 1",
+                                "tap 1e99 0",
+                                "clock soon",
+                                "set nothing 1",
+                                "set totalCoins \"many\"",
+                                "set totalCoins {",
+                                "set \xFF 1",
+                                "open Nowhere",
+                                "open LevelScreen -1",
+                                "open LevelScreen 100000",
+                                "open GameScreen sideways",
+                                "open ComboScreen -1",
+                                "open PageCombos sideways",
+                                "shot /no/such/folder/a.png",
+                                "back twice"}) {
         const auto answers = run(std::string(command) + "\nstate");
         EXPECT_EQ(answers.at(0)["ok"], false) << command;
         EXPECT_TRUE(answers.at(0)["error"].is_string());

@@ -1,11 +1,15 @@
 #include "harness/Screens.h"
 
 #include "game/Registry.h"
+#include "game/screens/ComboScreen.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/OptionsScreen.h"
 #include "game/screens/Routes.h"
+#include "game/screens/comboPages/PageCombos.h"
+#include "game/screens/comboPages/PageRemoveAds.h"
 #include "game/screens/levels/WorldScreen.h"
 #include "game/screens/tutos/FirstLessons.h"
+#include "game/screens/tutos/Introductions.h"
 #include "game/screens/tutos/TutoScreen3.h"
 #include "platform/core/Strings.h"
 
@@ -53,6 +57,33 @@ Opener plain(const std::string& /*argument*/) {
     return goTo<Screen>;
 }
 
+/// The argument, if any, is the level that its Back button leads to.
+Opener shop(const std::string& argument) {
+    const auto level = argument.empty() ? std::nullopt : std::optional(toLevel(argument));
+    return [level] { goToShop(level); };
+}
+
+Opener gameModesPage(const std::string& /*argument*/) {
+    if (player().hasHitChronoGameModes)
+        throw std::invalid_argument("The shop has no page for the game modes once they are bought");
+    return [] { goTo<ComboScreen>(ComboScreen::GAME_MODES_PAGE); };
+}
+
+/// Opens a shop on one more page, after its own.
+template <class Page, class... Args>
+void openExtraPage(Args... args) {
+    const auto host = std::make_shared<ComboScreen>();
+    KlnCore::switchToScreen(host);
+    host->addPage<Page>(args...);
+    host->marketSwipe().jumpToPage(host->marketSwipe().nbPages() - 1);
+}
+
+Opener combosPage(const std::string& argument) {
+    if (!argument.empty() && argument != "tuto")
+        throw std::invalid_argument("The combo catalogue has no option \"" + argument + "\"");
+    return [hasLesson = !argument.empty()] { openExtraPage<PageCombos>(hasLesson); };
+}
+
 /// Each checks its argument and gives what opens the screen.
 const std::map<std::string, Opener (*)(const std::string&)> SCREENS = {
     {"GameScreen",
@@ -67,6 +98,13 @@ const std::map<std::string, Opener (*)(const std::string&)> SCREENS = {
     {"TutoScreen1", plain<TutoScreen1>},
     {"TutoScreen2", plain<TutoScreen2>},
     {"TutoScreen3", plain<TutoScreen3>},
+    {"ComboScreen", shop},
+    {"PageThemes", plain<ComboScreen>},
+    {"PageGameModes", gameModesPage},
+    {"PageCombos", combosPage},
+    {"PageRemoveAds", [](const std::string&) -> Opener { return [] { openExtraPage<PageRemoveAds>(); }; }},
+    {"TutoTimeScreen", plain<TutoTimeScreen>},
+    {"TutoMarketScreen", plain<TutoMarketScreen>},
 };
 
 } // namespace

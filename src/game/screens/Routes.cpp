@@ -2,10 +2,12 @@
 
 #include "game/Registry.h"
 #include "game/meta/LevelTable.h"
+#include "game/screens/ComboScreen.h"
 #include "game/screens/levels/LevelScreen.h"
 #include "game/screens/levels/ResultLevelScreen.h"
 #include "game/screens/levels/WorldScreen.h"
 #include "game/screens/tutos/FirstLessons.h"
+#include "game/screens/tutos/Introductions.h"
 
 namespace game {
 
@@ -34,11 +36,17 @@ void goToGameMode(GameType gameType) {
 }
 
 void goToTimedMode() {
-    goToGameMode(GameType::Chrono);
+    if (player().hasSeenTutoTime) {
+        goToGameMode(GameType::Chrono);
+        return;
+    }
+    goTo<TutoTimeScreen>();
+    player().hasSeenTutoTime = true;
+    saveProfile();
 }
 
-void goToShop(std::optional<int> /*iLevel*/) {
-    goToWorld();
+void goToShop(std::optional<int> iLevel) {
+    goTo<ComboScreen>(ComboScreen::THEMES_PAGE, iLevel);
 }
 
 } // namespace game

@@ -9,7 +9,6 @@ namespace {
 
 /// As far as the face sinks.
 constexpr int PRESS_OFFSET = 4;
-constexpr double DECK_H_GUTTER = 10;
 constexpr double WOBBLE_DEGREES = 4;
 constexpr double WOBBLE_SECONDS = 0.2;
 
@@ -48,8 +47,8 @@ ButtonPtr makeComboButton(int combo) {
     return button;
 }
 
-double centerInRow(const Node& button, int place, int nbPlaces) {
-    return (place - (nbPlaces - 1) / 2.0) * (button.localBounds().width + scaled(DECK_H_GUTTER));
+double centerInRow(const Node& button, int place, int nbPlaces, double gutter) {
+    return (place - (nbPlaces - 1) / 2.0) * (button.localBounds().width + scaled(gutter));
 }
 
 } // namespace game

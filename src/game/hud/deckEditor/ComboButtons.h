@@ -5,6 +5,9 @@
 
 namespace game {
 
+/// Between two square buttons of the deck editor, in reference units.
+constexpr double DECK_H_GUTTER = 10;
+
 /// One slot of the deck, its origin at its centre. Disabled, it looks pressed and has no help icon.
 class SlotButton : public KlnButton {
 public:
@@ -24,6 +27,6 @@ private:
 ButtonPtr makeComboButton(int combo);
 
 /// The x of a place in a row of such buttons that is centred on 0, in pixels: that of the button's centre.
-double centerInRow(const Node& button, int place, int nbPlaces);
+double centerInRow(const Node& button, int place, int nbPlaces, double gutter = DECK_H_GUTTER);
 
 } // namespace game

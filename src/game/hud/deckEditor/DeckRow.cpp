@@ -21,7 +21,10 @@ int nbOpenSlots(const Player& player) {
 
 } // namespace
 
-DeckRow::DeckRow(double top) : _top(top), _deck(player().selectedCombo), _deckBtns(nbOpenSlots(player())) {
+DeckRow::DeckRow(double top) : DeckRow(top, nbOpenSlots(player()), DECK_H_GUTTER) {}
+
+DeckRow::DeckRow(double top, int nbSlots, double gutter)
+    : _top(top), _gutter(gutter), _deck(player().selectedCombo), _deckBtns(nbSlots) {
     setDeck(player().selectedCombo);
 }
 
@@ -46,7 +49,7 @@ void DeckRow::buildSlot(int position) {
     discard(button);
     button = std::make_shared<SlotButton>(_deck[position]);
     addChildAt(button, position);
-    button->setPosition({centerInRow(*button, position, nbSlots()), scaled(_top) + button->height() / 2});
+    button->setPosition({centerInRow(*button, position, nbSlots(), _gutter), scaled(_top) + button->height() / 2});
     button->on(EventType::Click, *this, [this, position] { slotTapped.emit(position); });
 }
 

@@ -18,6 +18,8 @@ public:
 
     /// The top of the slots is in reference units. They start inert.
     explicit DeckRow(double top);
+    /// That many slots, open or not, `gutter` units apart.
+    DeckRow(double top, int nbSlots, double gutter);
 
     /// With the slot's number.
     Signal<int> slotTapped;
@@ -36,6 +38,7 @@ private:
     void buildSlot(int position);
 
     double _top;
+    double _gutter;
     DeckSlots _deck;
     Mode _mode = Mode::Inert;
     std::vector<std::shared_ptr<SlotButton>> _deckBtns;

@@ -59,8 +59,8 @@ ButtonPtr videoButton(const std::string& text, double size) {
     return button;
 }
 
-ButtonPtr priceButton(std::string_view symbol, int price, double size, double coinScale) {
-    ButtonPtr button = makeButton(symbol);
+ButtonPtr priceButton(std::string_view symbol, int price, double size, double coinScale, const ButtonStyle& style) {
+    ButtonPtr button = makeButton(symbol, style);
     const auto addLayer = [&](Rgb color, const char* coin, double lift) {
         const BitmapPtr line = textWithIcon(KlnU::getComaFormat(price), themedArt(coin, {.scale = coinScale}),
                                             {.size = size, .color = color});

@@ -23,7 +23,8 @@ ButtonPtr labelledButton(std::string_view symbol, const std::string& text, doubl
 ButtonPtr videoButton(const std::string& text, double size);
 
 /// A gold button that shows a price and a coin.
-ButtonPtr priceButton(std::string_view symbol, int price, double size, double coinScale = 1);
+ButtonPtr priceButton(std::string_view symbol, int price, double size, double coinScale = 1,
+                      const ButtonStyle& style = {});
 
 /// `onToggle` is told the state that the button shows after each press.
 ButtonPtr toggleButton(std::string_view symbol, bool isOn, double scale, Owner& owner,
