@@ -20,18 +20,49 @@ protected:
     static bool shows(TextKey key) { return std::ranges::count(visibleTexts(), Locale::text(key)) > 0; }
 };
 
-TEST_F(LessonsTest, ANewPlayerGoesThroughTheLessonsIntoTheFirstLevel) {
+TEST_F(LessonsTest, ANewPlayerGoesThroughTheLessonsAndTheFirstLevelToTheMap) {
     for (const Size size : {Size{480, 800}, Size{600, 800}, Size{540, 1170}}) {
         const TempFolder folder;
         app.emplace(folder.path(), harness::GameOptions{.size = size});
         walkThroughLessons();
-        ASSERT_EQ(screenName(), "LevelScreen");
+        waitForScreen("LevelScreen");
         EXPECT_EQ(level().iLevel(), 0);
         EXPECT_THAT(visiblePopups(), ElementsAre("PreLevelPopup"));
+        tapButton("OK");
+        playToTheEnd();
+        waitForScreen("ResultLevelScreen");
+        waitUntil([] { return !buttons("BtnWorld").empty(); });
+        tapButton("BtnWorld");
+        waitForScreen("WorldScreen");
+        EXPECT_EQ(player().lastUnlockedLevel, 1);
+
         app.emplace(folder.path());
-        EXPECT_TRUE(player().hasSeenTuto);
+        waitForScreen("WorldScreen");
         app.reset();
     }
+}
+
+TEST_F(LessonsTest, AReplayFromTheOptionsEndsOnTheMap) {
+    start();
+    open("OptionsScreen");
+    tapButton(Locale::text(OPTIONS_TUTO));
+    walkThroughLessons();
+    EXPECT_EQ(screenName(), "WorldScreen");
+
+    open("TutoScreen3");
+    playMove(MARKED);
+    waitForScreen("WorldScreen");
+}
+
+TEST_F(LessonsTest, GivingUpOpensTheMapButTheLessonsComeAgain) {
+    launch();
+    playMove(SCATTERED);
+    pressBack();
+    tapButton("Give up");
+    wait(5);
+    EXPECT_EQ(screenName(), "WorldScreen");
+    launch();
+    EXPECT_EQ(screenName(), "TutoScreen0");
 }
 
 TEST_F(LessonsTest, EachLessonTakesOneMoveAndThenSaysWhatItDid) {

@@ -2,8 +2,10 @@
 
 #include "game/Registry.h"
 #include "game/screens/ComboScreen.h"
+#include "game/screens/DebugScreen.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/OptionsScreen.h"
+#include "game/screens/ResultScreen.h"
 #include "game/screens/Routes.h"
 #include "game/screens/comboPages/PageCombos.h"
 #include "game/screens/comboPages/PageRemoveAds.h"
@@ -52,6 +54,13 @@ Opener gameResult(const std::string& argument) {
     return [type] { goToGameResult(SAMPLE_SCORE, type); };
 }
 
+Opener ratingPrompt(const std::string& argument) {
+    return [openResult = gameResult(argument)] {
+        openResult();
+        currentScreenAs<ResultScreen>()->addRatingPopup();
+    };
+}
+
 template <class Screen>
 Opener plain(const std::string& /*argument*/) {
     return goTo<Screen>;
@@ -86,11 +95,13 @@ Opener combosPage(const std::string& argument) {
 
 /// Each checks its argument and gives what opens the screen.
 const std::map<std::string, Opener (*)(const std::string&)> SCREENS = {
+    {"DebugScreen", plain<DebugScreen>},
     {"GameScreen",
      [](const std::string& argument) -> Opener { return [type = toGameType(argument)] { goTo<GameScreen>(type); }; }},
     {"LevelScreen",
      [](const std::string& argument) -> Opener { return [level = toLevel(argument)] { goToLevel(level); }; }},
     {"OptionsScreen", plain<OptionsScreen>},
+    {"RatingPopup", ratingPrompt},
     {"ResultLevelScreen", levelResult},
     {"ResultScreen", gameResult},
     {"WorldScreen", plain<WorldScreen>},

@@ -5,6 +5,7 @@
 #include "game/Registry.h"
 #include "game/hud/TotalCoins.h"
 #include "game/hud/kit/Pictures.h"
+#include "game/hud/popups/RatingPopup.h"
 #include "game/meta/DorvAds.h"
 #include "game/screens/Routes.h"
 #include "game/screens/Sharing.h"
@@ -144,6 +145,10 @@ void ResultScreen::onCombo() {
 
 Bitmap ResultScreen::getSharedBitmapData() const {
     return gameModeSharePicture(_gameType, _score);
+}
+
+void ResultScreen::addRatingPopup() {
+    add<RatingPopup>("", Locale::text(RATING_CONTENT));
 }
 
 void ResultScreen::checkFullScreenAd() {

@@ -15,6 +15,8 @@ public:
 
     /// May ask for an interstitial. Only a level's result has buttons that do so.
     virtual void checkFullScreenAd();
+    /// Asks for a rating. The game never does so by itself.
+    void addRatingPopup();
 
 protected:
     /// Builds the screen's pieces.

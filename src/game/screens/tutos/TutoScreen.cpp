@@ -70,10 +70,7 @@ NodePtr TutoScreen::addLessonText(const LessonText& text) {
 
 void TutoScreen::addEnd(double buttonDelay, std::function<void()> onOk) {
     fadeIn(*addLessonText(END_TEXT));
-    const ButtonPtr button = _captions->addChild(makeButton("BtnOK"));
-    button->setPosition(scaled(OK_POSITION));
-    button->on(EventType::Click, *this, std::move(onOk));
-    fadeIn(*button, buttonDelay);
+    fadeIn(*addButton(*_captions, makeButton("BtnOK"), OK_POSITION, std::move(onOk)), buttonDelay);
 }
 
 void TutoScreen::fadeIn(Node& piece, double delay) {
