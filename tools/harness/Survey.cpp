@@ -1,5 +1,6 @@
 #include "harness/Survey.h"
 
+#include "game/screens/tutos/overlays/GuidedOverlay.h"
 #include "kiln/core/KlnCore.h"
 #include "kiln/ui/KlnButton.h"
 #include "kiln/ui/KlnPopup.h"
@@ -103,7 +104,7 @@ std::string screenName() {
 std::vector<std::string> visiblePopups() {
     std::vector<std::string> names;
     visitForeground(Transparent::Included, [&](Node& node) {
-        if (dynamic_cast<KlnPopup*>(&node))
+        if (dynamic_cast<KlnPopup*>(&node) || dynamic_cast<game::GuidedOverlay*>(&node))
             names.push_back(KlnU::getClassName(node, true));
     });
     return names;

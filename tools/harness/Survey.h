@@ -15,7 +15,7 @@ struct ButtonSighting {
 
 /// The current screen's class; empty before the first.
 std::string screenName();
-/// The classes of the visible popups, back to front.
+/// The classes of the visible popups and guided overlays, back to front.
 std::vector<std::string> visiblePopups();
 std::vector<std::string> visibleTexts();
 /// Buttons, and other things with a picture that take clicks, which a tap would reach now.

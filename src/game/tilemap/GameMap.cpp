@@ -242,6 +242,7 @@ void GameMap::resumeCombo4(const Groups& squares) {
 }
 
 void GameMap::settle() {
+    settled.emit();
     _host.onSettled();
     if (_autoPlayer)
         _autoPlayer->IAPlay();
@@ -261,6 +262,7 @@ void GameMap::setGameEnded(bool isGameEnded) {
 void GameMap::reportEndIfDue() {
     if (!_isGameEnded || !_areTilesPositionned || std::exchange(_hasReportedEnd, true))
         return;
+    ended.emit();
     if (_autoPlayer)
         _autoPlayer->IANextGame();
     else

@@ -40,6 +40,9 @@ public:
     /// The board has settled. While anyone listens, it does not report an ending that came during the fall: the
     /// listener has the last word, and gives it by calling `setGameEnded(true)`, even if that is so already.
     Signal<> endCombo4CB;
+    /// For onlookers, who have no say: the board has settled after a clear; the host is about to hear of the end.
+    Signal<> settled;
+    Signal<> ended;
 
     /// Builds the board, in place of any earlier one, and opens input. Throws std::invalid_argument for a bad set-up.
     void startMatchThree(const BoardSetup& setup = {});

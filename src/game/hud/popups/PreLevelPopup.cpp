@@ -10,6 +10,7 @@
 #include "game/hud/popups/briefing/MissionFaces.h"
 #include "game/meta/DorvAds.h"
 #include "game/screens/tutos/TutoGameMap.h"
+#include "game/screens/tutos/overlays/TutoCombo.h"
 #include "kiln/core/Callbacks.h"
 #include "kiln/core/Disposal.h"
 #include "platform/time/Tween.h"
@@ -47,9 +48,6 @@ constexpr double SPARK_SCALE = 0.2;
 
 /// From the top of the stage, stretched with its height.
 constexpr double BUBBLE_Y = 680;
-constexpr double BUBBLE_DELAY = 1.5;
-constexpr double BUBBLE_TEXT_DELAY = 1.7;
-constexpr double BUBBLE_FADE_SECONDS = 0.5;
 
 int comboGivenBy(const Lesson& lesson) {
     const bool isCombo = lesson.number >= FIRST_GIVEN_COMBO && lesson.number < Player::NB_COMBO_IDS;
@@ -166,30 +164,30 @@ void PreLevelPopup::showMission(const Layout& layout, const MissionVO& missionVO
 }
 
 void PreLevelPopup::unlockCombo() {
-    const bool isNew = !std::exchange(player().hasCombo.at(_indexCombo), true);
-    if (isNew && opensSlot(_indexCombo))
+    _isComboNew = !std::exchange(player().hasCombo.at(_indexCombo), true);
+    if (_isComboNew && opensSlot(_indexCombo))
         player().selectedCombo.at(_indexCombo) = _indexCombo;
     saveProfile();
     callIfSet(_callbacks.onDeckChangedCB);
-    if (isNew)
+}
+
+void PreLevelPopup::onAdded() {
+    DorvPopup::onAdded();
+    if (_isComboNew)
         announceCombo();
 }
 
 void PreLevelPopup::announceCombo() {
     if (opensSlot(_indexCombo))
         addComboBubble();
+    else if (_deckEditor)
+        add<TutoCombo>(_indexCombo, *this);
 }
 
 void PreLevelPopup::addComboBubble() {
-    const auto bubble = addPicture(*this, "BGTextTuto");
-    bubble->setPosition({-bubble->width() / 2, BUBBLE_Y * KlnCore::scaleY - KlnCore::stage->size().height / 2.0});
-    const TextStyle style{.color = 0x000000, .width = inUnits(bubble->width()), .height = inUnits(bubble->height())};
-    const auto text = addChild(makeText(Locale::text(TUTO_COMBO_SHORT), style));
-    text->setPosition(bubble->position());
-
-    bubble->alpha = text->alpha = 0;
-    tween(*bubble, BUBBLE_FADE_SECONDS).delay(BUBBLE_DELAY).fadeTo(1);
-    tween(*text, BUBBLE_FADE_SECONDS).delay(BUBBLE_TEXT_DELAY).fadeTo(1);
+    const auto bubble = add<TextBox>();
+    bubble->setPosition({-bubble->width() / 2, BUBBLE_Y * KlnCore::scaleY - y});
+    bubble->say(Locale::text(TUTO_COMBO_SHORT), TextBox::OPENING);
 }
 
 void PreLevelPopup::displayComboFX(KlnButton& button) {

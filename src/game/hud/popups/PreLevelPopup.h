@@ -51,7 +51,8 @@ private:
     void showMission(const Layout& layout, const MissionVO& missionVO);
 
     void unlockCombo();
-    /// The first time that the level gives it. Whatever is to guide the player to a new combo starts here.
+    void onAdded() override;
+    /// The first time that the level gives it.
     void announceCombo();
     void addComboBubble();
     void displayComboFX(KlnButton& button);
@@ -63,6 +64,7 @@ private:
     BriefingCallbacks _callbacks;
     /// The combo that the level gives, or NO_COMBO.
     int _indexCombo;
+    bool _isComboNew = false;
     std::shared_ptr<Lives> _lives;
     /// Cuts what slides off at the panel's edges.
     std::shared_ptr<Container> _pane;

@@ -112,7 +112,9 @@ void LevelScreen::updateDalto() {
 
 void LevelScreen::addArrowHelp() {
     discard(_arrowHelp);
-    _arrowHelp = add<ArrowHelp>(_boardArea);
+    _arrowHelp = std::make_shared<ArrowHelp>(_boardArea);
+    // Over the HUD, but under a dialog that may be up.
+    addChildAt(_arrowHelp, indexOf(*pauseBtn()) + 1);
 }
 
 } // namespace game

@@ -6,7 +6,12 @@
 #include "game/screens/Routes.h"
 #include "game/screens/levels/LevelScreen.h"
 #include "game/screens/levels/WinSequence.h"
+#include "game/screens/tutos/overlays/TutoBoosterInGame.h"
+#include "game/screens/tutos/overlays/TutoComboInGame.h"
+#include "game/screens/tutos/overlays/TutoForcedInGame.h"
 #include "platform/time/Tween.h"
+
+#include <utility>
 
 namespace game {
 namespace {
@@ -25,11 +30,21 @@ void LevelScreen::onClosePopup() {
     startLessons();
 }
 
-/// Whatever guides the first moves starts here. A lesson that points at the deck should go without the pulse.
 void LevelScreen::startLessons() {
     const Lesson& lesson = _missionVO.lesson;
-    if (lesson.kind == Lesson::Kind::Booster && lesson.booster == BoosterType::Line)
+    if (lesson.kind == Lesson::Kind::ComboUnlocked &&
+        !std::exchange(player().hasSeenTutoCombo.at(lesson.number), true)) {
+        saveProfile();
+        add<TutoComboInGame>(*this);
+        // It points at the deck, which a pulse next to it would upstage.
+        return;
+    }
+    if (lesson.kind == Lesson::Kind::Booster) {
         addBoosters(true);
+        add<TutoBoosterInGame>(*this);
+    } else if (lesson.kind == Lesson::Kind::ForcedMove) {
+        add<TutoForcedInGame>(*this);
+    }
     _objective->pulse();
 }
 

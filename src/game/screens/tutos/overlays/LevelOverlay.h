@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/screens/levels/LevelScreen.h"
+#include "game/screens/tutos/overlays/GuidedOverlay.h"
+
+namespace game {
+
+/// An overlay that teaches the lesson of a level in play. It goes on top of that level's screen.
+class LevelOverlay : public GuidedOverlay {
+protected:
+    explicit LevelOverlay(LevelScreen& level);
+
+    LevelScreen& level() const { return _level; }
+    GameMap& board() const { return _level.gameMap(); }
+    const Lesson& lesson() const { return _level.missionVO().lesson; }
+
+    Point centerOf(Cell cell) const;
+    /// The strip of the stage, from edge to edge, that holds the board.
+    Rect boardBand() const;
+
+private:
+    LevelScreen& _level;
+};
+
+} // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/screens/tutos/overlays/GuidedOverlay.h"
+
+namespace kiln {
+class KlnRectSlicer;
+}
+
+namespace game {
+
+class PreLevelPopup;
+
+/// Walks the player through equipping a new combo. The briefing's own controls do the work: it shields all but one of
+/// them, and moves on at each click in its hole.
+class TutoCombo : public GuidedOverlay {
+public:
+    /// It goes on top of the briefing, which must be in its place already. The combo is one of the second row.
+    TutoCombo(int iCombo, PreLevelPopup& preLevelPopup);
+
+private:
+    void playStep();
+    void onClickStage(Point position);
+
+    int _iCombo;
+    PreLevelPopup& _preLevelPopup;
+    std::shared_ptr<KlnRectSlicer> _cover;
+    std::size_t _step = 0;
+};
+
+} // namespace game
