@@ -218,7 +218,12 @@ TEST_F(BriefingTest, TheFirstSpareComboBringsTheEditorAndSparklesThere) {
     press("Change");
     ASSERT_NE(briefing().comboEmitter(), nullptr);
     EXPECT_EQ(briefing().comboEmitter()->target()->boundsOnStage().center(), buttons(SPARE_COMBO).at(0).position);
-    press("Cancel");
+    press(SPARE_COMBO);
+    EXPECT_FALSE(briefing().comboEmitter()->isVisible);
+    press("Equip");
+    EXPECT_TRUE(briefing().comboEmitter()->isVisible);
+    press(SLOT);
+    press("Validate");
     EXPECT_EQ(briefing().comboEmitter(), nullptr);
 }
 

@@ -116,9 +116,39 @@ protected:
                 << button.art;
         }
     }
+
+    /// One or two steps in, by the back key. Nothing of the overlay may act afterwards.
+    void leaveInTheMiddle() {
+        const Texts& texts = course().texts;
+        for (const std::string& text : std::span(texts).first(texts.size() > 2 ? 2 : 1)) {
+            reach(text);
+            obeyOverlay(*app);
+        }
+        const std::weak_ptr<Node> overlay = shareNode(*currentOverlay());
+        const auto screen = shareNode(level());
+        pressBack();
+        if (!screen->hasBeenLeft()) {
+            tapButton(Locale::text(GIVE_UP));
+            tapButton(Locale::text(QUIT));
+        }
+        const auto outcome = [&] {
+            return std::tuple(screen->score().currentScore(), player().nbBoosterLine, player().nbBoosterOneColor,
+                              player().nbBoosterDelOne, player().selectedCombo, KlnCore::currentScreen);
+        };
+        const auto onLeaving = outcome();
+        wait(LONG_WAIT);
+        EXPECT_EQ(outcome(), onLeaving);
+        EXPECT_TRUE(overlay.expired());
+    }
 };
 
-TEST_P(EveryOverlayTest, IsFollowedToItsEnd) {
+TEST_P(EveryOverlayTest, CanBeLeftInTheMiddleAndFollowedToItsEnd) {
+    openLesson(course().key);
+    const Lesson lesson = level().missionVO().lesson;
+    leaveInTheMiddle();
+    if (lesson.kind == Lesson::Kind::ComboUnlocked)
+        player().hasCombo.at(lesson.number) = player().hasSeenTutoCombo.at(lesson.number) = false;
+
     openLesson(course().key);
     for (const std::string& text : course().texts) {
         SCOPED_TRACE(text);
@@ -128,41 +158,12 @@ TEST_P(EveryOverlayTest, IsFollowedToItsEnd) {
     }
     expectAFreeLevel();
 
-    const Lesson& lesson = level().missionVO().lesson;
     const bool isBooster = lesson.kind == Lesson::Kind::Booster;
     EXPECT_EQ(level().moves()->nbMoves(), level().missionVO().moves - (isBooster ? 0 : 1));
     EXPECT_GT(level().gameMap().updateMissionVO().nbTiles, 0);
     if (isBooster) {
         EXPECT_EQ(player().nbBooster(lesson.booster), 3);
     }
-}
-
-TEST_P(EveryOverlayTest, IsLeftInTheMiddleWithoutHarm) {
-    openLesson(course().key);
-    const std::size_t nbSteps = course().texts.size() - 1;
-    for (const std::string& text : std::span(course().texts).first(std::min<std::size_t>(nbSteps, 2))) {
-        reach(text);
-        obeyOverlay(*app);
-    }
-    const std::weak_ptr<Node> overlay = shareNode(*currentOverlay());
-    const auto screen = shareNode(level());
-    pressBack();
-    if (!screen->hasBeenLeft()) {
-        tapButton(Locale::text(GIVE_UP));
-        tapButton(Locale::text(QUIT));
-    }
-    const auto outcome = [&] {
-        return std::tuple(screen->score().currentScore(), player().nbBoosterLine, player().nbBoosterOneColor,
-                          player().nbBoosterDelOne, player().selectedCombo, KlnCore::currentScreen);
-    };
-    const auto onLeaving = outcome();
-    wait(LONG_WAIT);
-    EXPECT_EQ(outcome(), onLeaving);
-    EXPECT_TRUE(overlay.expired());
-
-    beginLesson(course().key);
-    followOverlay(*app);
-    expectAFreeLevel();
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryOverlayTest, Combine(ValuesIn(allCourses()), testing::Range(0, 3)));

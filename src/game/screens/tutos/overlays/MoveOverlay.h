@@ -17,6 +17,7 @@ protected:
     virtual void conclusion();
 
 private:
+    void placeTextBox();
     void setLevelInteractive(bool isInteractive);
 };
 

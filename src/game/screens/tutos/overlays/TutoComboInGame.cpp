@@ -5,6 +5,8 @@
 namespace game {
 namespace {
 
+/// Leaves a margin over the deck's title.
+constexpr double DECK_HOLE_RISE = 5;
 constexpr TextBox::Delays PRAISE_DELAYS = {.box = 0.4, .text = 0.5};
 constexpr double PRAISE_SECONDS = 1;
 constexpr double FADE_OUT_DELAY = 1.5;
@@ -14,7 +16,7 @@ constexpr double FADE_OUT_SECONDS = 0.5;
 
 TutoComboInGame::TutoComboInGame(LevelScreen& level)
     : MoveOverlay(level, Locale::text(TUTO_COMBO_INGAME_0)),
-      _deckHole(Hole("MaskDeckSquare").at(level.deckView()->position())) {
+      _deckHole(Hole("MaskDeckSquare").at(level.deckView()->position() - scaled({0, DECK_HOLE_RISE}))) {
     board().comboCB.connect(*this, [this] { onCombo(); });
 }
 

@@ -11,6 +11,7 @@ struct Variant {
     /// The top right of the square, or where the tile lands.
     Cell frameCell;
     const char* frameArt;
+    double frameScale = 1;
     bool endsWithArrow = false;
 };
 
@@ -18,7 +19,7 @@ struct Variant {
 constexpr std::array<Variant, 3> VARIANTS = {{
     {.frameCell = {2, 2}, .frameArt = "GreenFrameBig"},
     {.frameCell = {1, 4}, .frameArt = "YellowFrameBig"},
-    {.frameCell = {0, 4}, .frameArt = "YellowFrameBig", .endsWithArrow = true},
+    {.frameCell = {0, 4}, .frameArt = "YellowFrameBig", .frameScale = 0.66, .endsWithArrow = true},
 }};
 
 enum class Line { Invitation, Comment, HandBack };
@@ -65,7 +66,8 @@ void TutoForcedInGame::comment(Point frameOffset, std::function<void()> onEnd) {
     tween(veil(), VEIL_FADE_SECONDS).fadeTo(0);
 
     const Variant& variant = VARIANTS.at(lesson().number);
-    Picture& frame = *add<Picture>(KlnSwf::getBmpAtFrame(variant.frameArt, 1, {.scale = board().scaleX}));
+    Picture& frame =
+        *add<Picture>(KlnSwf::getBmpAtFrame(variant.frameArt, 1, {.scale = variant.frameScale * board().scaleX}));
     centerOn(frame, centerOf(variant.frameCell) + scaled(frameOffset) * board().scaleX);
     keepTextClearOf(frame.bounds());
     textBox().say(textOf(lesson(), Line::Comment), COMMENT_DELAYS);
