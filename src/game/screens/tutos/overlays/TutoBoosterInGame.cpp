@@ -11,6 +11,8 @@ namespace {
 
 constexpr int NB_GIFTS = 3;
 constexpr double FIRING_SECONDS = 2;
+constexpr double THROB_GROWTH = 0.2;
+constexpr double THROB_SECONDS = 0.4;
 constexpr TextBox::Delays AIMING_DELAYS = {.box = 0.4, .text = 0.5};
 constexpr TextBox::Delays PRAISE_DELAYS = {.box = 0.4, .text = 0.3};
 
@@ -22,6 +24,14 @@ Hole holeOver(const Booster& booster) {
     const Hole hole("BoosterTranspMask");
     return hole.at({booster.parent()->x + booster.x - (hole.area.width - booster.button().width()) / 2,
                     KlnCore::stage->stageHeight() - hole.area.height});
+}
+
+/// A still frame gets lost among swollen tiles, above all those of the themes that outline them.
+void throb(Node& frame) {
+    tween(frame, THROB_SECONDS)
+        .scaleTo(1 + THROB_GROWTH)
+        .moveBy(frame.localBounds().center() * -THROB_GROWTH)
+        .yoyo(Tween::FOREVER);
 }
 
 } // namespace
@@ -43,7 +53,7 @@ void TutoBoosterInGame::onClickLayer(Point position) {
         arm();
     else if (_step == Step::Firing)
         praise();
-    else if (_redFrame->boundsOnStage().contains(position))
+    else if (targets().front().contains(stageToLocal(position)))
         fire();
 }
 
@@ -55,6 +65,7 @@ void TutoBoosterInGame::arm() {
     centerOn(*_redFrame, centerOf(lesson().targets().front()));
     setTargets({_redFrame->bounds()});
     keepTextClearOf(_redFrame->bounds());
+    throb(*_redFrame);
     textBox().say(instruction(_booster.type(), 2), AIMING_DELAYS);
 }
 
