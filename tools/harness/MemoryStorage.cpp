@@ -16,7 +16,7 @@ FlushStatus MemoryStore::flush(std::size_t /*minSize*/) {
     failIfAsked();
     if (outcome == Outcome::Pending)
         return FlushStatus::Pending;
-    _saved = toJsonText(*_data);
+    _saved = history.emplace_back(toJsonText(*_data));
     return FlushStatus::Flushed;
 }
 

@@ -17,6 +17,8 @@ public:
     /// How flushes end from now on. A failure also fails `clear`.
     Outcome outcome = Outcome::Success;
     int nbFlushes = 0;
+    /// What a kill would have left after each successful flush, oldest first.
+    std::vector<std::string> history;
 
     platform::Json& data() override { return *_data; }
     platform::FlushStatus flush(std::size_t minSize) override;

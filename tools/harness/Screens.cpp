@@ -9,6 +9,7 @@
 #include "game/screens/Routes.h"
 #include "game/screens/comboPages/PageCombos.h"
 #include "game/screens/comboPages/PageRemoveAds.h"
+#include "game/screens/dailyRewards/DailyRewardScreen.h"
 #include "game/screens/levels/WorldScreen.h"
 #include "game/screens/tutos/FirstLessons.h"
 #include "game/screens/tutos/Introductions.h"
@@ -95,6 +96,7 @@ Opener combosPage(const std::string& argument) {
 
 /// Each checks its argument and gives what opens the screen.
 const std::map<std::string, Opener (*)(const std::string&)> SCREENS = {
+    {"DailyRewardScreen", plain<DailyRewardScreen>},
     {"DebugScreen", plain<DebugScreen>},
     {"GameScreen",
      [](const std::string& argument) -> Opener { return [type = toGameType(argument)] { goTo<GameScreen>(type); }; }},

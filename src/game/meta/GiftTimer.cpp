@@ -5,9 +5,18 @@
 
 namespace game {
 
+void startGiftPeriod() {
+    player().latestUpdateOnDailyReward = runtime().clock().wallMs();
+    player().hasRetrievedDailyReward = true;
+}
+
 double secondsUntilNextGift() {
-    const double elapsedMs = runtime().clock().wallMs() - player().latestUpdateOnDailyReward;
-    return Registry::DAILY_REWARDS_TIME * 60 - std::max(elapsedMs, 0.0) / 1000;
+    const double nowMs = runtime().clock().wallMs();
+    if (player().latestUpdateOnDailyReward > nowMs) {
+        player().latestUpdateOnDailyReward = nowMs;
+        saveProfile();
+    }
+    return Registry::DAILY_REWARDS_TIME * 60 - (nowMs - player().latestUpdateOnDailyReward) / 1000;
 }
 
 bool isGiftReady() {

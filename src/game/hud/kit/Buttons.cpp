@@ -29,8 +29,8 @@ std::optional<Rgb> shadeOf(const KlnButton& button) {
 } // namespace
 
 ButtonPtr makeButton(std::string_view symbol, const ButtonStyle& style) {
-    const BitmapPtr sunken = themedArt(symbol, Look::Disabled, {.scale = style.scale});
-    auto button = std::make_shared<KlnButton>(themedArt(symbol, {.scale = style.scale}), sunken, sunken);
+    const auto art = [&](Look look) { return themedArt(symbol, look, {.scale = style.scale}); };
+    auto button = std::make_shared<KlnButton>(art(Look::Up), art(style.pressedLook), art(Look::Disabled));
     button->setOffsets(0, style.pressOffset);
     return button;
 }

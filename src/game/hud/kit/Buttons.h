@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Skin.h"
 #include "game/hud/kit/Texts.h"
 #include "kiln/ui/KlnButton.h"
 
@@ -9,6 +10,8 @@ struct ButtonStyle {
     double scale = 1;
     /// How far what is added to the button sinks with its face, in reference units.
     int pressOffset = 5;
+    /// Only matters for art that has all three looks.
+    Look pressedLook = Look::Disabled;
 };
 
 /// A bare button in the current theme. Disabled, it looks pressed, unless its art has a look for that.

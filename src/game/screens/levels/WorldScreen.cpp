@@ -7,8 +7,11 @@
 #include "game/hud/Navigation.h"
 #include "game/hud/kit/Pictures.h"
 #include "game/hud/popups/BuyItemPopup.h"
+#include "game/hud/popups/DailyRewardPopup.h"
 #include "game/hud/popups/ExitPopup.h"
 #include "game/hud/popups/OkPopup.h"
+#include "game/hud/rewards/BtnChestLevel.h"
+#include "game/hud/rewards/BtnChestStar.h"
 #include "game/meta/LocalNotifications.h"
 #include "game/screens/OptionsScreen.h"
 #include "game/screens/Routes.h"
@@ -18,6 +21,7 @@ namespace {
 
 constexpr Point TOP_ROW_POSITION = {20, 20};
 constexpr double TOP_ROW_GAP = 40;
+constexpr Point LEVEL_CHEST_POSITION = {20, 100};
 constexpr Point STAR_CHEST_POSITION = {310, 100};
 constexpr double PLAY_BUTTON_Y = 580;
 constexpr int PRICE_PER_LIFE = Registry::PRICE_LIFE_REFILL / Registry::MAX_NB_LIVES;
@@ -66,7 +70,7 @@ void WorldScreen::addPlayButton() {
 }
 
 void WorldScreen::addNavigation() {
-    const NavigationActions actions{.onGiftCB = {},
+    const NavigationActions actions{.onGiftCB = [this] { openGift(); },
                                     .onMovesCB = [] { goToGameMode(GameType::Moves); },
                                     .onTimeCB = goToTimedMode,
                                     .onShopCB = [] { goToShop(); }};
@@ -95,7 +99,19 @@ NodePtr WorldScreen::addLivesButton() {
 }
 
 void WorldScreen::addChests() {
-    flyStars(*this, _arrival.stars, scaled(STAR_CHEST_POSITION), [] {});
+    const ChestActions actions{.hideAllHud = [this](const Node* chest) { hideAllHud(chest); },
+                               .showAllHud = [this] { showAllHud(); },
+                               .updateBtnCoins = [this] { updateBtnCoins(); }};
+    addToHud(std::make_shared<BtnChestLevel>(actions))->setPosition(scaled(LEVEL_CHEST_POSITION));
+    const auto starChest = addToHud(std::make_shared<BtnChestStar>(actions, static_cast<int>(_arrival.stars.size())));
+    starChest->setPosition(scaled(STAR_CHEST_POSITION));
+    flyStars(*this, _arrival.stars, starChest->center(), [starChest] { starChest->addStarFeedback(); });
+}
+
+void WorldScreen::openGift() {
+    add<DailyRewardPopup>(
+        GiftActions{.updateBtnCoins = [this] { updateBtnCoins(); },
+                    .askForNotifications = [this] { launchRequestNotifPopup(Registry::NOTIFICATION_GIFT); }});
 }
 
 void WorldScreen::offerRefill() {

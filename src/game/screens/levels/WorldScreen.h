@@ -49,6 +49,7 @@ private:
     void addTopRow();
     NodePtr addLivesButton();
     void addChests();
+    void openGift();
     void offerRefill();
     void askForPermissionIfDue();
 

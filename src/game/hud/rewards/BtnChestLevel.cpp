@@ -1,0 +1,40 @@
+#include "game/hud/rewards/BtnChestLevel.h"
+
+#include "game/Locale.h"
+#include "game/Registry.h"
+
+namespace game {
+namespace {
+
+constexpr ChestDesign DESIGN = {.art = "ChestProgress",
+                                .pictureCenter = {29, 29},
+                                .returnPoint = {34, 29},
+                                .description = OPENS_AT,
+                                .descriptionPosition = {50, 5},
+                                .tapTextPosition = {50, 0},
+                                .xBezierTop = 220,
+                                .minCoins = Registry::MIN_COINS_CHEST_LEVELS,
+                                .maxCoins = Registry::MAX_COINS_CHEST_LEVELS};
+
+constexpr int PACE = Registry::LEVEL_PACE_FOR_CHEST;
+const TextStyle LEVEL_STYLE = {.size = 16, .color = WHITE, .width = 90, .height = 30};
+constexpr Point LEVEL_POSITION = {50, 25};
+
+} // namespace
+
+BtnChestLevel::BtnChestLevel(ChestActions actions) : BtnChest(DESIGN, std::move(actions)) {
+    const int levelNumber = player().lastUnlockedLevel + 1;
+    const int nextOpening = (levelNumber / PACE + 1) * PACE;
+    addText(progress(), Locale::text(LEVEL_LOWER) + " " + std::to_string(nextOpening), LEVEL_STYLE, LEVEL_POSITION);
+    if (levelNumber >= player().latestClaimedChestLevel + PACE) {
+        progress().isVisible = false;
+        changeToButton();
+    }
+}
+
+void BtnChestLevel::recordClaim() {
+    player().latestClaimedChestLevel += PACE;
+    progress().isVisible = true;
+}
+
+} // namespace game
