@@ -7,6 +7,7 @@
 #include "game/screens/OptionsScreen.h"
 #include "game/screens/ResultScreen.h"
 #include "game/screens/Routes.h"
+#include "game/screens/TitleScreen.h"
 #include "game/screens/comboPages/PageCombos.h"
 #include "game/screens/comboPages/PageRemoveAds.h"
 #include "game/screens/dailyRewards/DailyRewardScreen.h"
@@ -107,6 +108,7 @@ const std::map<std::string, Opener (*)(const std::string&)> SCREENS = {
     {"ResultLevelScreen", levelResult},
     {"ResultScreen", gameResult},
     {"WorldScreen", plain<WorldScreen>},
+    {"TitleScreen", plain<TitleScreen>},
     {"TutoScreen0", plain<TutoScreen0>},
     {"TutoScreen1", plain<TutoScreen1>},
     {"TutoScreen2", plain<TutoScreen2>},

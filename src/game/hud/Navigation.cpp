@@ -1,6 +1,7 @@
 #include "game/hud/Navigation.h"
 
 #include "game/Registry.h"
+#include "game/hud/kit/NewBadge.h"
 #include "game/hud/kit/Pictures.h"
 #include "game/hud/kit/Sparkles.h"
 #include "game/meta/GiftTimer.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr double BUTTON_SCALE = 0.568;
 constexpr double BUTTON_Y = 15;
 constexpr double SHADOW_OVERHANG = 4;
-constexpr ContentPlacement BADGE_PLACE = {.xOffset = -14, .yOffset = -14};
 constexpr double SPARKLES_DELAY = 0.5;
 constexpr int FRAMES_PER_SPARKLE = 3;
 
@@ -51,7 +51,7 @@ void Navigation::advertiseGiftIfReady() {
     if (!isGiftReady())
         return;
     _giftTimer.stop();
-    _giftButton->addImage(themedArt("IconNew", {.scale = BUTTON_SCALE}), KlnButton::ALL, BADGE_PLACE);
+    addNewBadge(*_giftButton, BUTTON_SCALE);
     delayedCall(*this, SPARKLES_DELAY, [this] { addSparkles(); });
 }
 

@@ -10,14 +10,17 @@ namespace game {
 /// when the device sleeps or its clock is changed.
 class GiftCountdown : public Widget {
 public:
+    enum class Wording { Sentence, TimeOnly };
+
     /// `onGiftDue` is called once.
-    GiftCountdown(const TextStyle& style, std::function<void()> onGiftDue);
+    GiftCountdown(const TextStyle& style, std::function<void()> onGiftDue, Wording wording = Wording::Sentence);
 
     void dispose() override;
 
 private:
     void onTick();
 
+    Wording _wording;
     std::shared_ptr<KlnText> _text;
     std::function<void()> _onGiftDue;
     Timer _timer;
