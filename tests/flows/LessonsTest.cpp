@@ -22,7 +22,7 @@ protected:
 
 TEST_F(LessonsTest, ANewPlayerGoesThroughTheLessonsAndTheFirstLevelToTheMap) {
     for (const Size size : {Size{480, 800}, Size{600, 800}, Size{540, 1170}}) {
-        const TempFolder folder;
+        const harness::TempFolder folder;
         app.emplace(folder.path(), harness::GameOptions{.size = size});
         walkThroughLessons();
         waitForScreen("LevelScreen");

@@ -1,9 +1,9 @@
 #include "kiln/save/KlnSave.h"
+#include "harness/TempFolder.h"
 #include "platform/core/Json.h"
 #include "platform/store/FileStorage.h"
 #include "support/LogCapture.h"
 #include "support/RuntimeTest.h"
-#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -222,7 +222,7 @@ TEST_F(KlnSaveTest, AnyStoredBytesGiveAProfileThatSavesAndLoadsAgain) {
         const char byte = round % 4 ? TELLING_BYTES[random.below(TELLING_BYTES.size())] : char(random.below(256));
         bytes.replace(random.below(bytes.size()), random.below(3), random.below(3), byte);
 
-        const TempFolder folder;
+        const harness::TempFolder folder;
         writeFile(folder / "Game.json", bytes);
         std::array<Hero, 2> runs;
         for (Hero& profile : runs) {

@@ -1,4 +1,5 @@
 #include "platform/services/desktop/DesktopServices.h"
+#include "harness/TempFolder.h"
 #include "platform/gfx/ImageFiles.h"
 #include "platform/services/desktop/DesktopBrowser.h"
 #include "platform/services/desktop/DesktopNotifier.h"
@@ -6,7 +7,6 @@
 #include "platform/widgets/Label.h"
 #include "support/LogCapture.h"
 #include "support/RuntimeTest.h"
-#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>
@@ -68,7 +68,7 @@ protected:
         ad->reported.connect(owner, [this](const AdEvent& event) { adEvents.push_back(event.type); });
     }
 
-    TempFolder folder;
+    harness::TempFolder folder;
     LogCapture output;
     DialogLook look{.languageCode = "en", .fontName = FONT, .adSymbols = {"NoSuchSymbol"}};
     std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();

@@ -1,6 +1,6 @@
 #include "platform/services/Settings.h"
+#include "harness/TempFolder.h"
 #include "platform/core/FileSet.h"
-#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -10,7 +10,7 @@ using namespace testing;
 namespace {
 
 Settings settingsFrom(const std::string& text) {
-    const TempFolder folder;
+    const harness::TempFolder folder;
     writeFile(folder / "settings.json", text);
     return loadSettings(folder / "settings.json");
 }
@@ -39,7 +39,7 @@ TEST(Settings, ABadFileGivesOneLineThatQuotesNothingFromIt) {
             AllOf(HasSubstr("settings.json"), HasSubstr(complaint), Not(HasSubstr("5ec2e7")), Not(HasSubstr("\n")));
         EXPECT_THAT([text = text] { settingsFrom(text); }, ThrowsMessage<std::runtime_error>(isClear));
     }
-    EXPECT_THROW(loadSettings(TempFolder() / "missing.json"), std::runtime_error);
+    EXPECT_THROW(loadSettings(harness::TempFolder() / "missing.json"), std::runtime_error);
 }
 
 } // namespace

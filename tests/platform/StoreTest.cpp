@@ -1,9 +1,9 @@
+#include "harness/TempFolder.h"
 #include "platform/core/FileSet.h"
 #include "platform/core/Json.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/FileStorage.h"
 #include "support/LogCapture.h"
-#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -90,7 +90,7 @@ protected:
         disk->isFatal = isFatal;
     }
 
-    TempFolder folder;
+    harness::TempFolder folder;
     fs::path file = folder / "Game.json";
     std::shared_ptr<FaultyDisk> disk = std::make_shared<FaultyDisk>();
     LogCapture output;

@@ -4,8 +4,8 @@
 #include "game/screens/levels/LevelScreen.h"
 #include "harness/HeadlessGame.h"
 #include "harness/PlaySurvey.h"
+#include "harness/TempFolder.h"
 #include "support/Buttons.h"
-#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -63,6 +63,6 @@ protected:
     /// Since the last call.
     std::vector<std::string> takeEvents(harness::EventKind kind);
 
-    TempFolder dataFolder;
+    harness::TempFolder dataFolder;
     std::optional<harness::HeadlessGame> app;
 };

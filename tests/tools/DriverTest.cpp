@@ -58,7 +58,7 @@ TEST_F(DriverTest, ABadCommandIsRefusedAndChangesNothing) {
 
 TEST_F(DriverTest, TheSameSeedAndCommandsGiveTheSameRun) {
     const auto play = [this](std::uint64_t seed) {
-        const TempFolder folder;
+        const harness::TempFolder folder;
         app.emplace(folder.path(), GameOptions{.size = {300, 500}, .seed = seed});
         const std::string shot = folder / "shot.png";
         const Json state = run("set levelStates.level_3 2\nopen GameScreen moves\nwait 2\npress 30 250\nmove 270 250\n"

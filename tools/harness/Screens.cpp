@@ -31,6 +31,8 @@ using Opener = std::function<void()>;
 constexpr int SAMPLE_SCORE = 2480;
 
 int toLevel(const std::string& argument) {
+    if (argument.empty())
+        return player().lastPlayedLevel;
     const int level = parseNumber<int>(argument).value_or(-1);
     if (level < 0 || level > Registry::nbLevels)
         throw std::invalid_argument("There is no level \"" + argument + "\"");
@@ -38,13 +40,15 @@ int toLevel(const std::string& argument) {
 }
 
 GameType toGameType(const std::string& argument) {
+    if (argument.empty())
+        return GameType::Moves;
     if (argument != "moves" && argument != "chrono")
         throw std::invalid_argument("There is no game mode \"" + argument + "\"");
     return argument == "moves" ? GameType::Moves : GameType::Chrono;
 }
 
 Opener levelResult(const std::string& argument) {
-    const int iLevel = argument.empty() ? player().lastPlayedLevel : toLevel(argument);
+    const int iLevel = toLevel(argument);
     const int nbStars = std::max(player().levelState(iLevel), 0);
     return [=] {
         goToLevelResult({.score = SAMPLE_SCORE, .isMissionSuccess = nbStars > 0, .iLevel = iLevel, .nbStars = nbStars});
@@ -52,8 +56,7 @@ Opener levelResult(const std::string& argument) {
 }
 
 Opener gameResult(const std::string& argument) {
-    const GameType type = argument.empty() ? GameType::Moves : toGameType(argument);
-    return [type] { goToGameResult(SAMPLE_SCORE, type); };
+    return [type = toGameType(argument)] { goToGameResult(SAMPLE_SCORE, type); };
 }
 
 Opener ratingPrompt(const std::string& argument) {
@@ -129,6 +132,14 @@ Opener screenOpener(const std::string& className, const std::string& argument) {
     if (found == SCREENS.end())
         throw std::invalid_argument("There is no screen \"" + className + "\"");
     return found->second(argument);
+}
+
+std::vector<std::string> screenNames() {
+    std::vector<std::string> names;
+    names.reserve(SCREENS.size());
+    for (const auto& [name, opener] : SCREENS)
+        names.push_back(name);
+    return names;
 }
 
 } // namespace harness

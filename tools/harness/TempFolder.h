@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+namespace harness {
+
 /// A new, empty folder that is removed with all it holds.
 class TempFolder {
 public:
@@ -28,3 +30,5 @@ public:
 private:
     std::filesystem::path _path;
 };
+
+} // namespace harness
