@@ -62,6 +62,8 @@ void Monkey::roam(const std::string& screen, int nbActions) {
     _options = {.size = pick(SIZES), .languageCode = oneIn(2) ? "en" : "fr", .hasAds = !oneIn(4)};
     restart();
     makeUpPlayer();
+    // That page is only there while the modes are for sale.
+    player().hasHitChronoGameModes = screen != "PageGameModes" && oneIn(2);
     screenOpener(screen)();
 
     for (int i = 0; i < nbActions; ++i) {
@@ -93,7 +95,6 @@ void Monkey::makeUpPlayer() {
     profile.totalCoins = pick(std::array{0, 100, 1500, 20'000});
     profile.latestNbLives = _random.below(Registry::MAX_NB_LIVES + 1);
     profile.latestUpdateOnLives = _game->clock().wallMs();
-    profile.hasHitChronoGameModes = oneIn(2);
     for (const BoosterType type : BOOSTER_TYPES)
         profile.nbBooster(type) = _random.below(4) - 1;
     for (int combo = 2; combo < std::min<int>(2 + nbLevelsWon / 12, Registry::comboPrices.size()); ++combo)
