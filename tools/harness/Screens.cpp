@@ -99,45 +99,50 @@ Opener combosPage(const std::string& argument) {
 }
 
 /// Each checks its argument and gives what opens the screen.
-const std::map<std::string, Opener (*)(const std::string&)> SCREENS = {
-    {"DailyRewardScreen", plain<DailyRewardScreen>},
-    {"DebugScreen", plain<DebugScreen>},
-    {"GameScreen",
-     [](const std::string& argument) -> Opener { return [type = toGameType(argument)] { goTo<GameScreen>(type); }; }},
-    {"LevelScreen",
-     [](const std::string& argument) -> Opener { return [level = toLevel(argument)] { goToLevel(level); }; }},
-    {"OptionsScreen", plain<OptionsScreen>},
-    {"RatingPopup", ratingPrompt},
-    {"ResultLevelScreen", levelResult},
-    {"ResultScreen", gameResult},
-    {"WorldScreen", plain<WorldScreen>},
-    {"TitleScreen", plain<TitleScreen>},
-    {"TutoScreen0", plain<TutoScreen0>},
-    {"TutoScreen1", plain<TutoScreen1>},
-    {"TutoScreen2", plain<TutoScreen2>},
-    {"TutoScreen3", plain<TutoScreen3>},
-    {"ComboScreen", shop},
-    {"PageThemes", plain<ComboScreen>},
-    {"PageGameModes", gameModesPage},
-    {"PageCombos", combosPage},
-    {"PageRemoveAds", [](const std::string&) -> Opener { return [] { openExtraPage<PageRemoveAds>(); }; }},
-    {"TutoTimeScreen", plain<TutoTimeScreen>},
-    {"TutoMarketScreen", plain<TutoMarketScreen>},
-};
+const auto& screens() {
+    static const std::map<std::string, Opener (*)(const std::string&)> table = {
+        {"DailyRewardScreen", plain<DailyRewardScreen>},
+        {"DebugScreen", plain<DebugScreen>},
+        {"GameScreen",
+         [](const std::string& argument) -> Opener {
+             return [type = toGameType(argument)] { goTo<GameScreen>(type); };
+         }},
+        {"LevelScreen",
+         [](const std::string& argument) -> Opener { return [level = toLevel(argument)] { goToLevel(level); }; }},
+        {"OptionsScreen", plain<OptionsScreen>},
+        {"RatingPopup", ratingPrompt},
+        {"ResultLevelScreen", levelResult},
+        {"ResultScreen", gameResult},
+        {"WorldScreen", plain<WorldScreen>},
+        {"TitleScreen", plain<TitleScreen>},
+        {"TutoScreen0", plain<TutoScreen0>},
+        {"TutoScreen1", plain<TutoScreen1>},
+        {"TutoScreen2", plain<TutoScreen2>},
+        {"TutoScreen3", plain<TutoScreen3>},
+        {"ComboScreen", shop},
+        {"PageThemes", plain<ComboScreen>},
+        {"PageGameModes", gameModesPage},
+        {"PageCombos", combosPage},
+        {"PageRemoveAds", [](const std::string&) -> Opener { return [] { openExtraPage<PageRemoveAds>(); }; }},
+        {"TutoTimeScreen", plain<TutoTimeScreen>},
+        {"TutoMarketScreen", plain<TutoMarketScreen>},
+    };
+    return table;
+}
 
 } // namespace
 
 Opener screenOpener(const std::string& className, const std::string& argument) {
-    const auto found = SCREENS.find(className);
-    if (found == SCREENS.end())
+    const auto found = screens().find(className);
+    if (found == screens().end())
         throw std::invalid_argument("There is no screen \"" + className + "\"");
     return found->second(argument);
 }
 
 std::vector<std::string> screenNames() {
     std::vector<std::string> names;
-    names.reserve(SCREENS.size());
-    for (const auto& [name, opener] : SCREENS)
+    names.reserve(screens().size());
+    for (const auto& [name, opener] : screens())
         names.push_back(name);
     return names;
 }
