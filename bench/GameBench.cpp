@@ -30,6 +30,16 @@ double secondsTakenBy(const std::function<void()>& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// Some pictures are only drawn when they are first shown, so this counts that too.
+double secondsToShow(const std::string& screen) {
+    return secondsTakenBy([&] {
+        screenOpener(screen)();
+        KlnCore::currentScreen->alpha = 1;
+        DrawList list;
+        runtime().stage().paint(list, {});
+    });
+}
+
 /// Blue and green, but for the red line to play in its top row.
 BoardSetup twoColorBoard() {
     constexpr int SIDE = 7;
@@ -66,7 +76,7 @@ void heaviestFrame(benchmark::State& state) {
 void firstBuild(benchmark::State& state, const std::string& screen) {
     for ([[maybe_unused]] auto _ : state) {
         const FreshGame fresh;
-        state.SetIterationTime(secondsTakenBy(screenOpener(screen)));
+        state.SetIterationTime(secondsToShow(screen));
     }
 }
 
@@ -75,7 +85,7 @@ void mapWithANewLandscape(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
         const FreshGame fresh;
         player().lastUnlockedLevel = static_cast<int>(state.range());
-        state.SetIterationTime(secondsTakenBy(screenOpener("WorldScreen")));
+        state.SetIterationTime(secondsToShow("WorldScreen"));
     }
 }
 

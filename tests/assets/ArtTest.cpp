@@ -70,6 +70,18 @@ TEST_F(ArtTest, LandscapesHaveNoGaps) {
     }
 }
 
+TEST_F(ArtTest, ALargeDrawingHasNoSeamsBetweenItsBands) {
+    const Bitmap large = art.rasterise("BGWorld", 1, 2);
+    const Bitmap small = art.rasterise("BGWorld", 1, 1);
+    const auto greenOf = [](Argb color) { return static_cast<int>(color >> 8 & 0xFF); };
+    for (int y = 0; y < large.height(); ++y) {
+        int difference = 0;
+        for (int x = 0; x < small.width(); ++x)
+            difference += std::abs(greenOf(large.pixelAt(2 * x, y)) - greenOf(small.pixelAt(x, y / 2)));
+        ASSERT_LT(difference / small.width(), 12) << y;
+    }
+}
+
 TEST_F(ArtTest, LabelsReadInEveryTheme) {
     constexpr Rgb WHITE = 0xFFFFFF;
     constexpr Rgb BLACK = 0x000000;

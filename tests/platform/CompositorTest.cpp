@@ -70,6 +70,23 @@ TEST_F(CompositorTest, PartialRepaintsAlwaysMatchAFullOne) {
     }
 }
 
+TEST_F(CompositorTest, AHeavyFrameSharedAmongTheCoresMatchesAPlainDrawing) {
+    constexpr Size PHONE = {1080, 1920};
+    const auto scene = std::make_shared<Stage>(PHONE);
+    for (int i = 0; i < 8; ++i) {
+        const auto picture = scene->add<Picture>(share(Bitmap(700, 1500, withAlpha(0x203010 * i, 0.6))));
+        picture->setPosition({100.3 + 20 * i, 31.7 * i});
+        picture->setScale(1 + i * 0.03);
+        picture->rotation = i % 2 * 5;
+        picture->colorTransform.redOffset = i % 3 * 20;
+    }
+    Compositor shared(PHONE);
+    shared.update({scene.get()});
+    Bitmap plain(PHONE.width, PHONE.height, 0xFFFFFFFF);
+    scene->drawInto(plain);
+    EXPECT_TRUE(std::ranges::equal(shared.frame().pixels(), plain.pixels()));
+}
+
 TEST_F(CompositorTest, AbsurdTransformsDrawNothingAndHarmNothing) {
     const auto picture = stage.add<Picture>(solid(10, 10));
     for (const double value : {0.0, 1e-9, 1e18, -1e18, std::nan("")}) {

@@ -1,6 +1,8 @@
 #include "platform/art/ArtLibrary.h"
 
 #include "platform/art/SvgComposer.h"
+#include "platform/gfx/Bands.h"
+#include "platform/gfx/Blit.h"
 #include "platform/gfx/ImageFiles.h"
 
 #include <algorithm>
@@ -20,6 +22,21 @@ Bitmap enlargedWithoutSmoothing(const Bitmap& source, Size size) {
     const auto stretch = Matrix::scaling(1.0 * size.width / source.width(), 1.0 * size.height / source.height());
     enlarged.draw(source, {.matrix = stretch, .isSmoothed = false});
     return enlarged;
+}
+
+/// A large drawing, such as a landscape on a phone, is shared among the cores.
+Bitmap rasteriseInBands(const std::string& drawing, Size size) {
+    constexpr int PIXELS_PER_BAND = 300'000;
+    if (size.width * size.height < 2 * PIXELS_PER_BAND)
+        return rasteriseSvg(drawing);
+
+    Bitmap whole(size.width, size.height);
+    const blit::Canvas canvas(whole);
+    forEachBand(whole.rect(), std::max(PIXELS_PER_BAND / size.width, 1), [&](const Rect& band) {
+        blit::draw(canvas, rasteriseSvg(SvgComposer::cropped(drawing, band)),
+                   {.matrix = Matrix::translation(band.topLeft())});
+    });
+    return whole;
 }
 
 } // namespace
@@ -54,14 +71,14 @@ Bitmap ArtLibrary::rasterise(std::string_view name, int frame, double scale) con
 }
 
 Bitmap ArtLibrary::draw(const ArtSymbol& symbol, const ArtState& state, const ArtTheme& theme, double scale) const {
-    SvgComposer composer(stylesheetOf(theme), symbol.common.classes + " " + state.classes, pixelSizeOf(symbol, scale),
-                         scale);
+    const Size size = pixelSizeOf(symbol, scale);
+    SvgComposer composer(stylesheetOf(theme), symbol.common.classes + " " + state.classes, size, scale);
     for (const ArtState* part : {&symbol.common, &state})
         for (const ArtLayer& layer : part->layers)
             if (layer.isDrawnIn(theme))
                 composer.add(_files.read(drawingPath(layer, theme)), layer,
                              layer.size.value_or(Point{symbol.width, symbol.height}));
-    return rasteriseSvg(composer.document());
+    return rasteriseInBands(composer.document(), size);
 }
 
 const Stylesheet& ArtLibrary::stylesheetOf(const ArtTheme& theme) const {

@@ -177,4 +177,13 @@ std::string SvgComposer::document() const {
     return text.str();
 }
 
+std::string SvgComposer::cropped(const std::string& document, const Rect& area) {
+    const std::size_t start = document.find('>') + 1;
+    std::ostringstream text;
+    text << "<svg width='" << area.width << "' height='" << area.height << "'><g transform='"
+         << placementOf({.position = area.topLeft() * -1}) << "'>"
+         << std::string_view(document).substr(start, document.rfind('<') - start) << "</g></svg>";
+    return text.str();
+}
+
 } // namespace platform

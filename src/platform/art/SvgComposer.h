@@ -21,6 +21,9 @@ public:
 
     std::string document() const;
 
+    /// A document of `document()`'s that shows only that area of it, in pixels.
+    static std::string cropped(const std::string& document, const Rect& area);
+
 private:
     struct Document;
     std::unique_ptr<Document> _document;

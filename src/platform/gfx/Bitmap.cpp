@@ -3,13 +3,14 @@
 #include "platform/gfx/Blit.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <string>
 
 namespace platform {
 namespace {
 
-std::uint64_t lastRevision = 0;
+std::atomic<std::uint64_t> lastRevision = 0;
 
 std::size_t checkedArea(int width, int height) {
     if (std::min(width, height) < 1 || std::max(width, height) > Bitmap::MAX_SIDE)
@@ -41,11 +42,11 @@ Rect Bitmap::visibleBounds() const {
 }
 
 void Bitmap::fill(const Rect& area, Argb color) {
-    blit::fill(*this, area, premultiply(color));
+    blit::fill(blit::Canvas(*this), area, premultiply(color));
 }
 
 void Bitmap::draw(const Bitmap& source, const DrawOptions& options) {
-    blit::draw(*this, source, options);
+    blit::draw(blit::Canvas(*this), source, options);
 }
 
 void Bitmap::drawAt(const Bitmap& source, Point position, Blend blend) {

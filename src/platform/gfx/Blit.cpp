@@ -15,11 +15,11 @@ using Image = Handle<pixman_image_t, pixman_image_unref>;
 /// pixman's 16.16 numbers overflow when a source is shrunk further than this; by then there is nothing to see.
 constexpr double MAX_SHRINK = 2000;
 
-Image wrap(const Bitmap& bitmap) {
+Image wrap(const Pixel* pixels, Size size) {
     // pixman has no const images; it writes only to the one passed as the destination.
-    auto* pixels = const_cast<Pixel*>(bitmap.pixels().data());
-    const int stride = bitmap.width() * static_cast<int>(sizeof(Pixel));
-    return Image(pixman_image_create_bits(PIXMAN_a8r8g8b8, bitmap.width(), bitmap.height(), pixels, stride));
+    const int stride = size.width * static_cast<int>(sizeof(Pixel));
+    return Image(
+        pixman_image_create_bits(PIXMAN_a8r8g8b8, size.width, size.height, const_cast<Pixel*>(pixels), stride));
 }
 
 Image opacityMask(double opacity) {
@@ -68,8 +68,9 @@ bool setSampling(pixman_image_t* image, const DrawOptions& options, Point origin
     return true;
 }
 
-void composite(Bitmap& target, const Bitmap& source, const DrawOptions& options, double opacity, const Rect& area) {
-    const Image image = wrap(source);
+void composite(const Canvas& target, const Bitmap& source, const DrawOptions& options, double opacity,
+               const Rect& area) {
+    const Image image = wrap(source.pixels().data(), source.size());
     Point origin = snappedOrigin(options.matrix);
     if (source.size() == Size{1, 1} && options.matrix.isAxisAligned()) {
         // pixman fills fastest from a lone repeating pixel.
@@ -81,10 +82,9 @@ void composite(Bitmap& target, const Bitmap& source, const DrawOptions& options,
         if (!setSampling(image.get(), options, origin))
             return;
     }
-    target.editPixels();
     pixman_image_composite32(options.blend == Blend::Erase ? PIXMAN_OP_OUT_REVERSE : PIXMAN_OP_OVER, image.get(),
-                             opacityMask(opacity).get(), wrap(target).get(), area.x - origin.x, area.y - origin.y, 0, 0,
-                             area.x, area.y, area.width, area.height);
+                             opacityMask(opacity).get(), wrap(target.pixels, target.size).get(), area.x - origin.x,
+                             area.y - origin.y, 0, 0, area.x, area.y, area.width, area.height);
 }
 
 } // namespace
@@ -100,19 +100,19 @@ Rect footprint(Size source, const DrawOptions& options) {
     return options.clip ? area.intersected(onWholePixels(*options.clip)) : area;
 }
 
-void fill(Bitmap& target, const Rect& area, Pixel pixel) {
+void fill(const Canvas& target, const Rect& area, Pixel pixel) {
     const Rect inside = target.rect().intersected(onWholePixels(area));
-    pixman_fill(target.editPixels().data(), target.width(), 32, inside.x, inside.y, inside.width, inside.height, pixel);
+    pixman_fill(target.pixels, target.size.width, 32, inside.x, inside.y, inside.width, inside.height, pixel);
 }
 
-void draw(Bitmap& target, const Bitmap& source, const DrawOptions& options) {
+void draw(const Canvas& target, const Bitmap& source, const DrawOptions& options) {
     const Rect area = target.rect().intersected(footprint(source.size(), options));
     if (area.isEmpty())
         return;
 
     const double opacity = options.color.alphaMultiplier;
     const bool onlyFades = options.color == ColorTransform{.alphaMultiplier = opacity} && opacity <= 1;
-    if (!onlyFades || &source == &target) {
+    if (!onlyFades || source.pixels().data() == target.pixels) {
         Bitmap recolored = source;
         recolored.transformColors(options.color);
         composite(target, recolored, options, 1, area);

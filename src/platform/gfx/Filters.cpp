@@ -6,13 +6,13 @@
 namespace platform {
 namespace {
 
-/// One opacity from 0 to 255 per pixel, with a transparent margin for the blur to spread into.
+/// One opacity per pixel, with a transparent margin for the blur to spread into.
 struct Coverage {
     int width;
     int height;
-    std::vector<float> values = std::vector<float>(static_cast<std::size_t>(width) * height);
+    std::vector<std::uint8_t> values = std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height);
 
-    float* row(int y) { return values.data() + static_cast<std::size_t>(y) * width; }
+    std::uint8_t* row(int y) { return values.data() + static_cast<std::size_t>(y) * width; }
 };
 
 /// A box of a fractional width: `reach` whole pixels on each side of the centre, then one of weight `rim`.
@@ -20,6 +20,12 @@ struct BoxKernel {
     explicit BoxKernel(double blur)
         : width(std::max(blur, 1.0)), reach(static_cast<int>((width - 1) / 2)), rim((width - 1) / 2 - reach) {}
 
+    /// Of the whole pixels' sum and of the two at the rim.
+    std::uint8_t average(int sum, int rimSum) const {
+        return static_cast<std::uint8_t>(std::min((sum + rimSum * rim) / width + ROUNDING, 255.0F));
+    }
+
+    static constexpr float ROUNDING = 0.5;
     float width;
     int reach;
     float rim;
@@ -28,18 +34,18 @@ struct BoxKernel {
 /// Blurs every column at once, with a running sum, so that memory is read in order.
 void blurColumns(Coverage& coverage, const BoxKernel& box) {
     Coverage blurred{coverage.width, coverage.height};
-    std::vector<float> sums(coverage.width);
-    const std::vector<float> blank(coverage.width);
+    std::vector<int> sums(coverage.width);
+    const std::vector<std::uint8_t> blank(coverage.width);
     const auto rowAt = [&](int y) { return y >= 0 && y < coverage.height ? coverage.row(y) : blank.data(); };
 
     for (int y = -box.reach; y < coverage.height; ++y) {
-        const float* entering = rowAt(y + box.reach);
-        const float* above = rowAt(y - box.reach - 1);
-        const float* below = rowAt(y + box.reach + 1);
-        float* out = blurred.row(std::max(y, 0));
-        for (int x = 0; x < coverage.width; ++x) {
+        const std::uint8_t* entering = rowAt(y + box.reach);
+        const std::uint8_t* above = rowAt(y - box.reach - 1);
+        const std::uint8_t* below = rowAt(y + box.reach + 1);
+        std::uint8_t* out = blurred.row(std::max(y, 0));
+        for (int x = 0; x < blurred.width; ++x) {
             sums[x] += entering[x] - above[x];
-            out[x] = (sums[x] + (above[x] + below[x]) * box.rim) / box.width;
+            out[x] = box.average(sums[x], above[x] + below[x]);
         }
     }
     coverage = std::move(blurred);
@@ -85,7 +91,7 @@ void applyGlow(Bitmap& bitmap, const Glow& glow) {
     auto pixel = bitmap.editPixels().begin();
     for (int y = 0; y < bitmap.height(); ++y) {
         for (int x = 0; x < bitmap.width(); ++x, ++pixel) {
-            const float covered = outline.row(y + margin)[x + margin];
+            const int covered = outline.row(y + margin)[x + margin];
             const double amount = (glow.isInner ? 255 - covered : covered) * glow.strength;
             if (amount < 1)
                 continue;

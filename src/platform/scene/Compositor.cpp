@@ -1,5 +1,6 @@
 #include "platform/scene/Compositor.h"
 
+#include "platform/gfx/Bands.h"
 #include "platform/gfx/Blit.h"
 
 #include <utility>
@@ -7,7 +8,10 @@
 namespace platform {
 namespace {
 
-constexpr Argb BACKGROUND = 0xFFFFFFFF;
+constexpr Pixel BACKGROUND = 0xFFFFFFFF;
+/// From this many pixels drawn, sharing the work among the cores saves more than it costs.
+constexpr double HEAVY_FRAME_PIXELS = 5e6;
+constexpr int BAND_HEIGHT = 128;
 
 } // namespace
 
@@ -50,11 +54,30 @@ Rect Compositor::changedArea() const {
 }
 
 void Compositor::repaint(const Rect& area) {
-    _frame.fill(area, BACKGROUND);
-    for (auto& [bitmap, options] : _list) {
-        options.clip = options.clip ? options.clip->intersected(area) : area;
-        _frame.draw(*bitmap, options);
+    std::vector<Rect> footprints;
+    footprints.reserve(_list.size());
+    double nbPixels = 0;
+    for (const auto& [bitmap, options] : _list) {
+        const Rect& drawn = footprints.emplace_back(area.intersected(blit::footprint(bitmap->size(), options)));
+        nbPixels += drawn.width * drawn.height;
     }
+
+    const blit::Canvas canvas(_frame);
+    const auto paint = [&](const Rect& band) {
+        blit::fill(canvas, band, BACKGROUND);
+        for (std::size_t i = 0; i < _list.size(); ++i) {
+            const Rect visible = band.intersected(footprints[i]);
+            if (visible.isEmpty())
+                continue;
+            DrawOptions options = _list[i].options;
+            options.clip = visible;
+            blit::draw(canvas, *_list[i].bitmap, options);
+        }
+    };
+    if (nbPixels < HEAVY_FRAME_PIXELS)
+        paint(area);
+    else
+        forEachBand(area, BAND_HEIGHT, paint);
 }
 
 } // namespace platform
