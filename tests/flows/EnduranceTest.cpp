@@ -29,6 +29,10 @@ TEST_F(EnduranceTest, TwoHundredSwitchesLeaveAsMuchBehindAsTwo) {
         }
         open("OptionsScreen");
         wait(1);
+        // A signal lets go of the listeners whose owners have died when it is next used.
+        app->runtime().setActive(false);
+        app->runtime().setActive(true);
+        app->runtime().pressKey(platform::Key::Other);
         return takeCensus();
     };
     start({.hasAds = false});
