@@ -13,7 +13,11 @@ namespace game {
 namespace {
 
 constexpr double TEXT_SIZE = 24;
-constexpr double INSTRUCTIONS_HEIGHT = 80;
+/// One line, to stay clear of the picked card.
+constexpr double INSTRUCTIONS_HEIGHT = 40;
+constexpr int INSTRUCTIONS_Y = 18;
+/// Keeps the fan inside the panel, however wide the stage.
+constexpr double GUTTER = 45;
 const TextStyle COUNTDOWN_STYLE = {.size = TEXT_SIZE, .bold = true, .width = 340, .height = 220};
 constexpr int COUNTDOWN_Y = 40;
 
@@ -36,13 +40,13 @@ void DailyRewardPopup::addCountdown() {
 
 void DailyRewardPopup::addGift() {
     addTotalCoins();
-    addContent(Locale::text(DR_INSTRUCTIONS), {.size = TEXT_SIZE, .height = INSTRUCTIONS_HEIGHT});
+    addContent(Locale::text(DR_INSTRUCTIONS), {.size = TEXT_SIZE, .height = INSTRUCTIONS_HEIGHT}, INSTRUCTIONS_Y);
     const auto watchVideo = [this] {
         _btnRewarded->isVisible = false;
         _gift->requestExtraPick();
     };
     _btnRewarded = addButton(DailyGift::makeExtraPickButton(Look::Down), watchVideo, BOTTOM_CENTER);
-    _gift = add<DailyGift>(totalCoins, 0);
+    _gift = add<DailyGift>(totalCoins, FanLayout{.gutter = scaled(GUTTER)});
     _gift->granted.connect(*this, [this] { onGranted(); });
 }
 

@@ -10,8 +10,6 @@
 namespace game {
 namespace {
 
-/// From one card to the next. It stretches with the stage's width.
-constexpr double GUTTER = 50;
 constexpr double SPREAD_ANGLE = 70;
 constexpr double DROP_PER_CARD = 20;
 constexpr double SWING_REACH = 100;
@@ -33,7 +31,7 @@ Tween& tweenToMiddle(Node& card) {
 
 } // namespace
 
-CardFan::CardFan(const std::vector<Reward>& rewards, double fanY) : _fanY(fanY) {
+CardFan::CardFan(const std::vector<Reward>& rewards, const FanLayout& layout) : _layout(layout) {
     for (const Reward& reward : rewards)
         _cards.push_back(add<DailyRewardCard>(reward));
     for (int rank = 0; rank < nbCards(); ++rank) {
@@ -55,7 +53,7 @@ void CardFan::dealAgain() {
 
 CardFan::Place CardFan::placeOf(int rank) const {
     const double fromMiddle = rank - (nbCards() - 1) / 2.0;
-    return {.position = {GUTTER * KlnCore::scaleX * fromMiddle, scaled(_fanY + DROP_PER_CARD * std::abs(fromMiddle))},
+    return {.position = {_layout.gutter * fromMiddle, _layout.y + scaled(DROP_PER_CARD) * std::abs(fromMiddle)},
             .rotation = SPREAD_ANGLE * rank / nbCards() - SPREAD_ANGLE / 2};
 }
 

@@ -4,12 +4,19 @@
 
 namespace game {
 
+/// In pixels.
+struct FanLayout {
+    /// From one card to the next.
+    double gutter;
+    /// How far the middle of the fan lies below the place where the cards gather.
+    double y = 0;
+};
+
 /// The game of pick-a-card: it shows its cards, turns them face down, shuffles them and fans them out for one tap.
 /// They gather on its origin, and so does the picked one.
 class CardFan : public Widget {
 public:
-    /// The middle of the fan lies `fanY` reference units below the origin.
-    CardFan(const std::vector<Reward>& rewards, double fanY);
+    CardFan(const std::vector<Reward>& rewards, const FanLayout& layout);
 
     /// The tapped card has come to the middle, and its face begins to show.
     Signal<DailyRewardCard&> picked;
@@ -32,7 +39,7 @@ private:
     void setTappable(bool isTappable);
     void pick(DailyRewardCard& card);
 
-    double _fanY;
+    FanLayout _layout;
     /// From left to right.
     std::vector<CardPtr> _cards;
     CardPtr _selectedCard;

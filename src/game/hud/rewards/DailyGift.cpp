@@ -16,8 +16,8 @@ constexpr double PACK_FLIGHT_SECONDS = 1;
 
 } // namespace
 
-DailyGift::DailyGift(std::shared_ptr<TotalCoins> counter, double fanY)
-    : _counter(std::move(counter)), _fan(add<CardFan>(giftRewards(), fanY)) {
+DailyGift::DailyGift(std::shared_ptr<TotalCoins> counter, const FanLayout& layout)
+    : _counter(std::move(counter)), _fan(add<CardFan>(giftRewards(), layout)) {
     _fan->picked.connect(*this, [this](DailyRewardCard& card) { grant(card); });
 }
 

@@ -9,8 +9,8 @@ namespace game {
 /// The daily gift from the deal to the reward, for the popup and for the screen. The picked card comes to its origin.
 class DailyGift : public Widget {
 public:
-    /// The counter, which counts won coins up, has the same parent as the gift. `fanY` is as for CardFan.
-    DailyGift(std::shared_ptr<TotalCoins> counter, double fanY);
+    /// The counter, which counts won coins up, has the same parent as the gift.
+    DailyGift(std::shared_ptr<TotalCoins> counter, const FanLayout& layout);
 
     /// A reward has been credited and saved, and the wait for the next gift has begun.
     Signal<> granted;

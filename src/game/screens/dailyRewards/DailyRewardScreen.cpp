@@ -13,19 +13,21 @@ namespace game {
 namespace {
 
 const TextStyle TITLE_STYLE = {.size = 48, .width = 480, .height = 80};
-const TextStyle STATUS_STYLE = {.size = 24, .width = 420, .height = 160};
+const TextStyle STATUS_STYLE = {.size = 24, .width = 420, .height = 110};
 
 constexpr double TITLE_Y = 20;
-constexpr double INSTRUCTIONS_Y = 80;
+constexpr double INSTRUCTIONS_Y = 105;
 constexpr Point GIFT_CENTER = {240, 320};
 /// From the gift's centre.
 constexpr double FAN_Y = -20;
-constexpr double COUNTDOWN_Y = 350;
+/// From one card to the next. It stretches with the stage's width.
+constexpr double GUTTER = 50;
+constexpr double COUNTDOWN_Y = 375;
 constexpr double REWARDED_Y = 450;
 constexpr double COUNTER_Y = 530;
 constexpr double HOME_Y = 640;
 
-constexpr double PLATE_WIDTH = 450;
+constexpr double PLATE_MARGIN = 16;
 constexpr double PLATE_RADIUS = 24;
 constexpr double PLATE_OPACITY = 0.85;
 
@@ -65,7 +67,7 @@ void DailyRewardScreen::addGift() {
     const auto counter = add<TotalCoins>();
     placeCentered(*counter, COUNTER_Y);
 
-    const auto gift = add<DailyGift>(counter, FAN_Y);
+    const auto gift = add<DailyGift>(counter, FanLayout{.gutter = GUTTER * KlnCore::scaleX, .y = scaled(FAN_Y)});
     gift->setPosition(scaled(GIFT_CENTER));
     gift->granted.connect(*this, [this] { onGranted(); });
     _btnRewarded->once(EventType::Click, *this, [this, &gift = *gift] {
@@ -77,11 +79,10 @@ void DailyRewardScreen::addGift() {
 void DailyRewardScreen::addCountdown() {
     // The text lies where the landscapes are busiest.
     const auto plate = add<Shape>();
-    plate->fillRect({0, 0, scaled(PLATE_WIDTH), scaled(STATUS_STYLE.height)}, Skin::theme().bgColor,
-                    Skin::theme().isPixelArt ? 0 : scaled(PLATE_RADIUS));
     plate->alpha = PLATE_OPACITY;
-    placeCentered(*plate, COUNTDOWN_Y);
     startCountdown();
+    plate->fillRect(_countdown->bounds().inflated(scaled(PLATE_MARGIN)), Skin::theme().bgColor,
+                    Skin::theme().isPixelArt ? 0 : scaled(PLATE_RADIUS));
 }
 
 void DailyRewardScreen::startCountdown() {
