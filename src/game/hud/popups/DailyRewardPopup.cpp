@@ -8,6 +8,7 @@
 #include "game/meta/GiftTimer.h"
 #include "game/meta/LocalNotifications.h"
 #include "kiln/core/Callbacks.h"
+#include "kiln/core/KlnCore.h"
 
 namespace game {
 namespace {

@@ -16,8 +16,8 @@ namespace {
 
 constexpr Rgb BLACK = 0x000000;
 const TextStyle DESCRIPTION_STYLE = {.size = 12, .color = WHITE, .width = 90, .height = 30};
-const TextStyle TAP_STYLE = {.size = 14, .color = BLACK, .width = 90, .height = 50};
-const TextStyle CLAIM_STYLE = {.size = 16, .color = BLACK, .width = 136, .height = 48};
+const TextStyle TAP_STYLE = {.size = 14, .color = BLACK, .width = 82, .height = 44};
+const TextStyle CLAIM_STYLE = {.size = 16, .color = BLACK, .width = 126, .height = 44};
 constexpr double CLAIM_LABEL_LIFT = 4;
 constexpr double GOLD_BUTTON_SCALE = 1.25;
 constexpr int GOLD_BUTTON_PRESS = 6;

@@ -11,7 +11,7 @@ constexpr ChestDesign DESIGN = {.art = "ChestProgress",
                                 .returnPoint = {34, 29},
                                 .description = OPENS_AT,
                                 .descriptionPosition = {50, 5},
-                                .tapTextPosition = {50, 0},
+                                .tapTextPosition = {57, 3},
                                 .xBezierTop = 220,
                                 .minCoins = Registry::MIN_COINS_CHEST_LEVELS,
                                 .maxCoins = Registry::MAX_COINS_CHEST_LEVELS};
@@ -34,7 +34,6 @@ BtnChestLevel::BtnChestLevel(ChestActions actions) : BtnChest(DESIGN, std::move(
 
 void BtnChestLevel::recordClaim() {
     player().latestClaimedChestLevel += PACE;
-    progress().isVisible = true;
 }
 
 } // namespace game

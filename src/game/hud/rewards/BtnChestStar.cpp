@@ -13,7 +13,7 @@ constexpr ChestDesign DESIGN = {.art = "ChestStar",
                                 .returnPoint = {114, 29},
                                 .description = STARS,
                                 .descriptionPosition = {4, 2},
-                                .tapTextPosition = {0, 0},
+                                .tapTextPosition = {11, 3},
                                 .xBezierTop = 260,
                                 .minCoins = Registry::MIN_COINS_CHEST_STARS,
                                 .maxCoins = Registry::MAX_COINS_CHEST_STARS};
