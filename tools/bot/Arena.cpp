@@ -1,10 +1,10 @@
 #include "bot/Arena.h"
 
 #include "EmbeddedAssets.h"
+#include "bot/Decks.h"
 #include "bot/Strategy.h"
 #include "game/Assets.h"
 #include "game/Registry.h"
-#include "game/meta/LevelTable.h"
 
 #include <utility>
 
@@ -19,15 +19,6 @@ constexpr platform::Size STAGE_SIZE = {480, 800};
 constexpr double START_UP_SECONDS = 0.5;
 /// Gives every level seeds of its own.
 constexpr std::uint64_t SEEDS_A_LEVEL = 1'000'000;
-
-/// The first four combos owned, less those that must make way.
-DeckSlots deckFor(int level, const MissionVO& mission) {
-    std::vector<int> owned = combosOwnedAt(level);
-    DeckSlots deck;
-    owned.resize(deck.size(), NO_COMBO);
-    std::ranges::copy(owned, deck.begin());
-    return chooseDeck(mission, deck);
-}
 
 /// The bonus is added at once, instead of being counted down.
 Outcome outcomeOf(LevelScreen& screen) {
@@ -53,7 +44,7 @@ Arena::Arena(const std::optional<std::string>& levels)
 
 LevelScreen& Arena::open(int level, int seed) {
     MissionVO mission = missionOf(*Registry::csvLevels, level);
-    player().selectedCombo = deckFor(level, mission);
+    player().selectedCombo = usualDeckAt(*Registry::csvLevels, level);
     mission.lesson = {};
 
     _recorders.events->take();
@@ -89,15 +80,6 @@ bool Arena::waitForTurn(const LevelScreen& screen) {
         _runtime.step();
     }
     return false;
-}
-
-std::vector<int> combosOwnedAt(int level) {
-    std::vector<int> combos = {CB_HORIZONTAL, CB_VERTICAL};
-    for (int earlier = 0; earlier <= level; ++earlier)
-        if (const Lesson lesson = missionOf(*Registry::csvLevels, earlier).lesson;
-            lesson.kind == Lesson::Kind::ComboUnlocked)
-            combos.push_back(lesson.number);
-    return combos;
 }
 
 } // namespace bot

@@ -45,7 +45,4 @@ private:
     std::optional<game::RunningGame> _game;
 };
 
-/// The combos that a player has once a level's briefing has opened, buying none.
-std::vector<int> combosOwnedAt(int level);
-
 } // namespace bot

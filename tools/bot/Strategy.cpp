@@ -15,10 +15,12 @@ namespace {
 
 /// A combo that is only set up still takes a move, and the new tiles may spoil it.
 constexpr double NEXT_MOVE_WEIGHT = 0.5;
+/// How many plain moves it weighs, out of the hundreds that a board offers: a player does not try them all either. They
+/// are what builds a pattern, so there they get a longer look.
+constexpr int ATTENTION = 5;
+constexpr int PATTERN_ATTENTION = 10;
 /// While nothing that it has seen helps, it goes on looking, up to that many times as long.
 constexpr int PATIENCE = 6;
-/// Plain moves are what builds a pattern, so they get a longer look.
-constexpr int PATTERN_ATTENTION_FACTOR = 2;
 
 bool isOneColor(const Cells& cells, const Triple& triple) {
     const TileState* first = tileIn(cells, triple[0]);
@@ -112,48 +114,21 @@ void weighPlainMoves(Judge& judge, const Position& position, int attention) {
 
 } // namespace
 
-std::optional<Triple> chooseMove(const MissionVO& mission, const Position& position, const DeckSlots& deck,
-                                 int attention) {
+std::optional<Triple> chooseMove(const MissionVO& mission, const Position& position, const DeckSlots& deck) {
     Judge judge(mission, position, deck);
     for (const Triple& combo : findCombos(position.cells, deck))
         judge.weigh(combo);
     const bool isPattern = mission.missionType == MissionType::HasPattern;
-    weighPlainMoves(judge, position, attention * (isPattern ? PATTERN_ATTENTION_FACTOR : 1));
+    weighPlainMoves(judge, position, isPattern ? PATTERN_ATTENTION : ATTENTION);
     return judge.best();
 }
 
-std::optional<Triple> chooseMove(const LevelScreen& screen, int attention) {
+std::optional<Triple> chooseMove(const LevelScreen& screen) {
     const GameMap& board = screen.gameMap();
     if (const auto guided = guidedMoveOf(screen.missionVO()); guided && board.nbMoves() == 0)
         return guided;
     return chooseMove(screen.missionVO(), {board.cells(), board.updateMissionVO(), screen.score().currentScore()},
-                      screen.deck(), attention);
-}
-
-std::vector<int> combosNeededBy(const MissionVO& mission) {
-    const CellList cells = mission.map.cellsByRow();
-    std::vector<int> combos;
-    for (int combo = 0; combo < NB_COMBOS; ++combo) {
-        const bool isTaught = mission.lesson.kind == Lesson::Kind::ComboUnlocked && mission.lesson.number == combo;
-        const auto asksForIt = [&](Cell cell) { return mission.map[cell] == cellCode::COMBO_ONLY + combo; };
-        if (isTaught || std::ranges::any_of(cells, asksForIt))
-            combos.push_back(combo);
-    }
-    return combos;
-}
-
-DeckSlots chooseDeck(const MissionVO& mission, DeckSlots deck) {
-    const std::vector<int> needed = combosNeededBy(mission);
-    const auto isSpare = [&](int combo) { return std::ranges::count(needed, combo) == 0; };
-    for (const int combo : needed) {
-        if (std::ranges::count(deck, combo) > 0)
-            continue;
-        if (const auto empty = std::ranges::find(deck, NO_COMBO); empty != deck.end())
-            *empty = combo;
-        else if (const auto spare = std::find_if(deck.rbegin(), deck.rend(), isSpare); spare != deck.rend())
-            *spare = combo;
-    }
-    return deck;
+                      screen.deck());
 }
 
 std::optional<Triple> guidedMoveOf(const MissionVO& mission) {

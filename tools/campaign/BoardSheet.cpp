@@ -3,6 +3,7 @@
 #include "game/hud/kit/Texts.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace campaign {
 
@@ -33,9 +34,9 @@ Bitmap drawBoardSheet(bot::Arena& arena, int firstLevel, int lastLevel) {
 
     Bitmap sheet(nbColumns * width, nbRows * height);
     for (int i = 0; i < nbLevels; ++i) {
-        const int left = i % nbColumns * width;
-        const int top = i / nbColumns * height;
-        sheet.draw(photograph(arena, firstLevel + i), {.matrix = {ZOOM, 0, 0, ZOOM, 1.0 * left, 1.0 * top}});
+        const std::div_t place = std::div(i, nbColumns);
+        const Matrix matrix = {.a = ZOOM, .d = ZOOM, .tx = 1.0 * place.rem * width, .ty = 1.0 * place.quot * height};
+        sheet.draw(photograph(arena, firstLevel + i), {.matrix = matrix});
     }
     return sheet;
 }

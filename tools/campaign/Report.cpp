@@ -40,7 +40,8 @@ long percentageOf(std::span<const Outcome> games, const auto& isCounted) {
 std::string starSharesOf(std::span<const Outcome> wins) {
     std::vector<std::string> shares;
     for (int nbStars = 0; nbStars <= NB_STARS; ++nbStars)
-        shares.push_back(std::to_string(percentageOf(wins, [&](const Outcome& win) { return win.nbStars == nbStars; })));
+        shares.push_back(
+            std::to_string(percentageOf(wins, [&](const Outcome& win) { return win.nbStars == nbStars; })));
     return join(shares, " / ");
 }
 

@@ -1,5 +1,7 @@
 #include "game/meta/LevelTable.h"
 
+#include "bot/Decks.h"
+#include "game/Registry.h"
 #include "game/tilemap/rules/Move.h"
 #include "game/tilemap/rules/Squares.h"
 #include "game/tilemap/rules/TileSupply.h"
@@ -39,16 +41,84 @@ Opening openingOf(const MissionVO& mission, const DeckSlots& deck, int seed) {
     return {move, cells};
 }
 
+/// The lowest cell of a column: where any of its tiles may end up.
+Cell footOf(const Cells& cells, int col) {
+    Cell cell = {col, cells.nbRows() - 1};
+    while (cells[cell].isHole)
+        --cell.row;
+    return cell;
+}
+
+/// Whether the board has room for one of the combos, such that it takes that tile off that cell.
+bool isWithinReach(const Cells& cells, const TileState& tile, Cell cell, const DeckSlots& deck) {
+    for (const int id : deck)
+        for (const Cell anchor : cells.cellsByRow()) {
+            if (id == NO_COMBO || (tile.isComboOnly() && id != tile.reqCombo))
+                continue;
+            const ComboShape shape{static_cast<ComboId>(id), anchor};
+            const Triple triple = shape.cells();
+            if (!std::ranges::all_of(triple, [&](Cell part) { return tileIn(cells, part) != nullptr; }))
+                continue;
+            const bool isPart = std::ranges::count(triple, cell) > 0;
+            const bool isHit = std::ranges::count(clearedCells(cells, shape), cell) > 0;
+            if (tile.isAnyComb ? isPart : isHit && !(tile.isLocked() && isPart))
+                return true;
+        }
+    return false;
+}
+
+/// The locks and marked tiles that a level asks for, and that start in a column or that refills may bring to it.
+std::vector<TileState> goalsIn(const MissionVO& mission, const Cells& cells, int col) {
+    std::vector<TileState> tiles;
+    for (int row = 0; row < cells.nbRows(); ++row)
+        if (const TileState* tile = tileIn(cells, {col, row}))
+            tiles.push_back(*tile);
+    if (mission.hasLock)
+        tiles.push_back(TileState::fromCode(cellCode::LOCK, 0));
+    if (mission.hasAnyComb)
+        tiles.push_back(TileState::fromCode(cellCode::ANY_COMBO, 0));
+    std::erase_if(tiles, [&](const TileState& tile) {
+        return !tile.isComboOnly() && !tile.isAnyComb && !(tile.isLocked() && mission.locksToKill > 0);
+    });
+    return tiles;
+}
+
 class ShippedLevelsTest : public EnglishTest {
 protected:
     ShippedLevelsTest() {
-        const auto table = readLevelTable(runtime.assets().read("levels.tsv"));
         for (int level = 0; level <= lastLevelOf(*table); ++level)
             missions.push_back(missionOf(*table, level));
     }
 
+    std::shared_ptr<KlnCSV> table = readLevelTable(runtime.assets().read("levels.tsv"));
     std::vector<MissionVO> missions;
 };
+
+TEST_F(ShippedLevelsTest, FourWorldsKeepToTheDesignRules) {
+    ASSERT_EQ(missions.size(), 4 * Registry::nbLevelsPerWorld);
+    for (int level = 0; level < std::ssize(missions); ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        const MissionVO& mission = missions[level];
+        const BoardSetup setup = setupOf(mission);
+        EXPECT_THAT((std::array{setup.nbCols, setup.nbRows}), Each(AllOf(Ge(4), Le(7))));
+        EXPECT_THAT(mission.nbTileToKill, Contains(Gt(0)).Times(Le(3)));
+        EXPECT_LE(mission.collectType.size(), 4);
+        EXPECT_THAT(bot::combosNeededBy(mission), AllOf(SizeIs(Le(4)), IsSubsetOf(bot::combosOwnedAt(*table, level))));
+        // A lock due on the same tile as an any-combo never comes, yet keeps its place among the three allowed.
+        EXPECT_FALSE(mission.hasLock && mission.hasAnyComb);
+    }
+}
+
+TEST_F(ShippedLevelsTest, NothingToCollectCanFallOutOfReach) {
+    for (int level = 0; level < std::ssize(missions); ++level) {
+        const Cells cells = drawStartingTiles(setupOf(missions[level]), runtime.random());
+        const DeckSlots deck = bot::usualDeckAt(*table, level);
+        for (int col = 0; col < cells.nbCols(); ++col)
+            for (const TileState& tile : goalsIn(missions[level], cells, col))
+                EXPECT_TRUE(isWithinReach(cells, tile, footOf(cells, col), deck))
+                    << "level " << level << ", column " << col;
+    }
+}
 
 TEST_F(ShippedLevelsTest, NoTwoBoardsHaveOneShape) {
     std::vector<Grid<int>> shapes;
@@ -106,15 +176,37 @@ TEST_F(ShippedLevelsTest, ThePatternLessonPlacesOneYellowTileAndLeavesTheOther) 
 }
 
 TEST_F(ShippedLevelsTest, TheComboLessonsMakeTheirCombo) {
-    std::vector<int> combosTaught;
-    for (const MissionVO& mission : missions) {
-        if (mission.lesson.kind != Kind::ComboUnlocked)
-            continue;
-        const int combo = combosTaught.emplace_back(mission.lesson.number);
-        const Move move = openingOf(mission, {0, 1, 2, combo}, 0).move;
-        EXPECT_TRUE(!move.isRefused && move.shape && move.shape->id == combo) << "combo " << combo;
+    for (const auto& [level, combo] : std::map<int, int>{{6, 2}, {19, 3}, {27, 4}, {46, 5}, {62, 6}, {76, 7}}) {
+        const MissionVO& mission = missions.at(level);
+        ASSERT_EQ(mission.lesson.kind, Kind::ComboUnlocked) << "level " << level;
+        ASSERT_EQ(mission.lesson.number, combo) << "level " << level;
+        const DeckSlots deck = bot::usualDeckAt(*table, level);
+        for (int seed = 0; seed < NB_SEEDS; ++seed) {
+            const Move move = openingOf(mission, deck, seed).move;
+            ASSERT_TRUE(!move.isRefused && move.shape && move.shape->id == combo) << "level " << level;
+        }
     }
-    EXPECT_THAT(combosTaught, ElementsAre(2, 3, 4, 5, 6, 7));
+}
+
+TEST_F(ShippedLevelsTest, TheBoosterLessonsPointAtATileThatShowsTheBoosterOff) {
+    using Check = bool (*)(const Cells&, Cell);
+    const struct {
+        int level;
+        BoosterType booster;
+        Check showsItOff;
+    } lessons[] = {
+        {15, BoosterType::Line, [](const Cells& cells, Cell cell) { return rowClear(cells, cell).tiles.size() == 7; }},
+        {35, BoosterType::OneColor,
+         [](const Cells& cells, Cell cell) { return squareClear(cells, {{cell}}).tiles.size() >= 8; }},
+        {52, BoosterType::DelOne, [](const Cells& cells, Cell cell) { return cells[cell].tile->isLocked(); }},
+    };
+    for (const auto& [level, booster, showsItOff] : lessons) {
+        const MissionVO& mission = missions.at(level);
+        ASSERT_TRUE(mission.lesson.kind == Kind::Booster && mission.lesson.booster == booster) << "level " << level;
+        for (int seed = 0; seed < NB_SEEDS; ++seed)
+            ASSERT_TRUE(showsItOff(TileSupply(seed).startingTiles(setupOf(mission)), mission.lesson.targets().at(0)))
+                << "level " << level;
+    }
 }
 
 } // namespace
