@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace platform;
@@ -43,6 +44,28 @@ TEST_F(ArtTest, EveryFrameOfEverySymbolIsDrawnAtItsSize) {
             EXPECT_EQ(picture.height(), std::ceil(symbol.height / 2));
             EXPECT_EQ(picture.visibleBounds().isEmpty(), isMeantToBeBlank(name, frame));
         }
+}
+
+// A gap in one of these families would only show when a player first met that colour, combo or pack.
+TEST_F(ArtTest, EveryNameThatTheGameBuildsHasItsSymbol) {
+    using Words = std::vector<std::string>;
+    const Words colors = {"0", "1", "2", "3", "4"};
+    const Words boosters = {"Line", "OneColor", "DelOne"};
+    const std::array<Words, 3> families[] = {
+        {Words{"Tile", "TileDalto"}, colors, {"", "FX", "BG"}},
+        {Words{"Tile", "TileDalto"}, {"Grey"}, {"", "FX"}},
+        {Words{"TileScrewed"}, {"", "Dalto"}, {"1", "2", "3", "4"}},
+        {Words{"ObjColor", "ObjColorDalto", "FXLongColor"}, colors, {""}},
+        {Words{"Obj"}, {"Screws", "Combos", "Lock", "AnyComb"}, {""}},
+        {Words{"", "Obj"}, {"Combo"}, {"0", "1", "2", "3", "4", "5", "6", "7"}},
+        {Words{"BtnBooster", "BGBooster", "BGDescBooster", "FXBooster"}, boosters, {""}},
+        {Words{"PackBooster"}, boosters, {"0", "1", "2"}},
+    };
+    for (const auto& [starts, middles, ends] : families)
+        for (const std::string& start : starts)
+            for (const std::string& middle : middles)
+                for (const std::string& end : ends)
+                    EXPECT_TRUE(art.manifest().symbols.contains(start + middle + end)) << start << middle << end;
 }
 
 TEST_F(ArtTest, EveryDrawingIsUsed) {
