@@ -83,7 +83,9 @@ Pixel blendInside(Pixel top, Pixel bottom) {
 } // namespace
 
 void applyGlow(Bitmap& bitmap, const Glow& glow) {
-    const double spread = std::max({glow.blurX, glow.blurY, 1.0}) / 2 * (glow.nbPasses / 2);
+    // Opacity that spreads further than half of the passes carry it cannot come back into the picture.
+    const int nbOutwardPasses = glow.nbPasses / 2;
+    const double spread = std::max({glow.blurX, glow.blurY, 1.0}) / 2 * nbOutwardPasses;
     const int margin = static_cast<int>(std::ceil(spread + std::abs(glow.distance))) + 1;
     Coverage outline = blurredOutline(bitmap, glow, margin);
 

@@ -68,7 +68,7 @@ Bitmap Shape::Figure::rasterise() const {
     for (int row = 0; row < bitmap.height(); ++row) {
         for (int column = 0; column < bitmap.width(); ++column) {
             const double coverage = 0.5 - distanceTo({area.x + column + 0.5, area.y + row + 0.5});
-            *pixel++ = attenuate(solid, static_cast<unsigned>(std::clamp(coverage, 0.0, 1.0) * 255 + 0.5));
+            *pixel++ = attenuate(solid, alphaOf(withAlpha(0, coverage)));
         }
     }
     return bitmap;

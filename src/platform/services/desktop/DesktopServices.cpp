@@ -58,7 +58,7 @@ public:
     void logEvent(const SocialEvent& event) override {
         std::string line = event.name;
         for (const auto& [key, value] : event.parameters)
-            line += " " + key + "=" + value;
+            line.append(" ").append(key).append("=").append(value);
         log::debug("social: ", line);
     }
 };
