@@ -74,7 +74,7 @@ std::shared_ptr<KlnText> KlnPopup::addText(TextType textType, std::string text, 
                                   .height = options.height.value_or(box.height),
                                   .hAlign = options.hAlign,
                                   .vAlign = options.vAlign};
-    const auto label = (isTitle ? containerTitle : containerContent)->add<KlnText>(std::move(text), textOptions);
+    auto label = (isTitle ? containerTitle : containerContent)->add<KlnText>(std::move(text), textOptions);
     label->x = isTitle || options.isCentered ? -label->width() / 2 : scaledInt(options.x);
     label->y = scaledInt(options.y) - (isTitle ? _popupBG->height() / 2 : 0);
     (isTitle ? txtTitle : txtContent) = label;

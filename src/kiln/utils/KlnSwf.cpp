@@ -13,7 +13,7 @@ struct CacheKey {
     int frame;
     ColorTransform color;
 
-    auto operator<=>(const CacheKey&) const = default;
+    auto operator<=>(const CacheKey&) const = default; // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 std::map<CacheKey, BitmapPtr> cache;

@@ -46,7 +46,7 @@ struct ColorTransform {
     ColorTransform then(const ColorTransform& outer) const;
     Argb apply(Argb color) const;
 
-    auto operator<=>(const ColorTransform&) const = default;
+    auto operator<=>(const ColorTransform&) const = default; // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 } // namespace platform

@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace platform {
 
 SystemLauncher::SystemLauncher() {
@@ -14,10 +16,9 @@ SystemLauncher::SystemLauncher() {
 }
 
 bool SystemLauncher::run(std::vector<std::string> command) {
-    std::vector<char*> arguments;
-    for (std::string& word : command)
-        arguments.push_back(word.data());
-    arguments.push_back(nullptr);
+    // The list ends with a null.
+    std::vector<char*> arguments(command.size() + 1);
+    std::ranges::transform(command, arguments.begin(), [](std::string& word) { return word.data(); });
     pid_t child = 0;
     if (::posix_spawnp(&child, command.at(0).c_str(), nullptr, nullptr, arguments.data(), environ) != 0)
         return false;

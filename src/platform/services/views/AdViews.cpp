@@ -51,7 +51,7 @@ BitmapPtr verticalGradient(Size size, Rgb top, Rgb bottom) {
     Bitmap bitmap(size.width, size.height);
     for (int y = 0; y < size.height; ++y) {
         const Argb color = ColorTransform::tint(bottom, static_cast<double>(y) / size.height).apply(withAlpha(top));
-        bitmap.fill(Rect(0, y, size.width, 1), color);
+        bitmap.fill(Rect::fromEdges(0, y, size.width, y + 1), color);
     }
     return share(std::move(bitmap));
 }
