@@ -18,13 +18,13 @@ constexpr const char* COMMAND = "grellapop";
 
 void play(const Options& options) {
     log::setVerbose(options.isVerbose);
-    Settings settings = options.settingsFile ? loadSettings(*options.settingsFile) : Settings();
+    const Settings settings = options.settingsFile ? loadSettings(*options.settingsFile) : Settings();
     const DataFolder dataFolder(options.dataFolder ? *options.dataFolder : defaultDataFolder(COMMAND));
     Window window(game::Main::PROGRAM_NAME, options.size);
 
     SystemClock clock;
     Runtime runtime(embeddedAssets(), window.pixelSize(), clock, std::random_device()());
-    runtime.install(makeDesktopServices(dataFolder, std::move(settings)));
+    runtime.install(makeDesktopServices(dataFolder, settings));
     runtime.audio().setOutput(makeMixerOutput());
     window.setIcon(runtime.art().rasterise("WindowIcon", 1, 2));
 
