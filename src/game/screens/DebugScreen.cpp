@@ -115,7 +115,7 @@ DebugScreen::DebugScreen() {
 void DebugScreen::addProfileButtons() {
     addCommand("WIPE SAVE", {0, rowY(0)}, [] { KlnCore::localSave->erase(); });
     for (int row = 1; const auto& [label, edit] : PROFILE_EDITS) {
-        addCommand(label, {0, rowY(row++)}, [edit] {
+        addCommand(label, {0, rowY(row++)}, [edit = edit] {
             edit();
             saveProfile();
         });

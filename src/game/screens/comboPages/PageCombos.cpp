@@ -127,7 +127,7 @@ void PageCombos::placeChosenCombo(int position) {
     DeckSlots deck = _deckRow->deck();
     const int replaced = std::exchange(deck.at(position), _chosenCombo);
     // The rest of the game expects no gap between the equipped combos.
-    std::ranges::stable_partition(deck, [](int combo) { return combo != NO_COMBO; });
+    std::stable_partition(deck.begin(), deck.end(), [](int combo) { return combo != NO_COMBO; });
     _deckRow->setDeck(deck);
     saveComboSelection();
     choose(NO_COMBO);
