@@ -29,7 +29,9 @@ TEST_F(EnduranceTest, TwoHundredSwitchesLeaveAsMuchBehindAsTwo) {
         }
         open("OptionsScreen");
         wait(1);
-        // A signal lets go of the listeners whose owners have died when it is next used.
+        // A signal sweeps out the listeners whose owners have died when it is next used.
+        slide({0, 0}, {200, 0});
+        app->runtime().textTyped.emit("");
         app->runtime().setActive(false);
         app->runtime().setActive(true);
         app->runtime().pressKey(platform::Key::Other);

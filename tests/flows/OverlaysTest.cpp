@@ -256,6 +256,8 @@ TEST_F(OverlaysTest, TheDeckLessonShieldsAllButItsHole) {
         for (Point place = {5, 5}; place.y < 800; place = place.x < 570 ? place + Point{30, 0} : Point{5, place.y + 30})
             if (!hole.contains(place))
                 tap(place);
+        // Inside the hole, but beside its controls.
+        tap({hole.center().x, hole.bottom() - 3});
         EXPECT_EQ(visibleTexts(), texts);
         obeyOverlay(*app);
     }

@@ -95,4 +95,11 @@ void TotalCoins::burstFrom(Node& target, Point offset) {
     };
 }
 
+std::shared_ptr<TotalCoins> addCoinsOnPlate(Container& screen, double top, int gainedCoins) {
+    placeCentered(*addPicture(screen, "CoinsPlate"), top);
+    auto counter = screen.add<TotalCoins>(gainedCoins);
+    placeCentered(*counter, top);
+    return counter;
+}
+
 } // namespace game

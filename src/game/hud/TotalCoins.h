@@ -41,4 +41,7 @@ private:
     std::shared_ptr<KlnString> _line;
 };
 
+/// For a screen, where its white letters need a plate. It is centred, with its top at that many reference units.
+std::shared_ptr<TotalCoins> addCoinsOnPlate(Container& screen, double top, int gainedCoins = 0);
+
 } // namespace game

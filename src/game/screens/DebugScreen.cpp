@@ -134,9 +134,7 @@ void DebugScreen::addLevelUnlock() {
 }
 
 void DebugScreen::addLevelRuns() {
-    const auto caption = addText(*this, "MIN LEVEL | MAX LEVEL | REPEAT",
-                                 {.size = 14, .color = SLATE, .width = 250, .height = 40}, CAPTION_POSITION);
-    caption->addBackground(12, 12, 8);
+    addPlatedText(*this, "MIN LEVEL | MAX LEVEL | REPEAT", {.size = 14, .width = 250, .height = 40}, CAPTION_POSITION);
     _minLevel = addField("0", {RIGHT_COLUMN_X, RANGE_Y});
     _maxLevel = addField("2", {RIGHT_COLUMN_X + FIELD_PITCH, RANGE_Y});
     _nbRepeats = addField("2", {RIGHT_COLUMN_X + 2 * FIELD_PITCH, RANGE_Y});

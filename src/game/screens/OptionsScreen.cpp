@@ -47,10 +47,8 @@ void OptionsScreen::initialize() {
 }
 
 void OptionsScreen::addSetting(TextKey caption, double top, const ButtonPtr& control) {
-    addText(*this, Locale::text(caption), {.size = 24, .color = SLATE, .width = 480, .height = 80}, {0, top})
-        ->addBackground(40, 20, 40);
-    addChild(control)->y = scaled(top + CONTROL_DROP);
-    align(*control, CENTER);
+    addPlatedText(*this, Locale::text(caption), {.size = 24, .width = 480, .height = 80}, {0, top});
+    placeCentered(*addChild(control), top + CONTROL_DROP);
 }
 
 void OptionsScreen::addSwitch(TextKey caption, double top, bool isOn, void (*apply)(bool)) {

@@ -72,7 +72,7 @@ void ResultScreen::onAddedToStage() {
     tween(*band, BAND_SECONDS).delay(BAND_DELAY).to(Property::Height, scaled(BAND_HEIGHT)).onComplete(*this, [texts] {
         texts->isVisible = true;
     });
-    addCoinCounter();
+    addCoinsOnPlate(*this, COINS_Y, _score / POINTS_PER_COIN);
     addButtons();
 }
 
@@ -98,14 +98,6 @@ void ResultScreen::addTexts(Container& parent) const {
             24, COUNTS_Y);
     addLine(parent, Locale::text(RES_BEST_SCORE), 30, BEST_TITLE_Y, std::nullopt);
     addLine(parent, KlnU::getComaFormat(player().highestScore), 40, BEST_SCORE_Y, std::nullopt);
-}
-
-void ResultScreen::addCoinCounter() {
-    const auto plate = addPicture(*this, "CoinsPlate", {0, COINS_Y});
-    align(*plate, CENTER);
-    const auto counter = add<TotalCoins>(_score / POINTS_PER_COIN);
-    counter->y = plate->y;
-    align(*counter, CENTER);
 }
 
 void ResultScreen::addButtons() {

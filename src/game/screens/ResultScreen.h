@@ -44,7 +44,6 @@ private:
     void initialize() final;
     void recordScore();
     void addTexts(Container& parent) const;
-    void addCoinCounter();
     void addButtons();
 
     GameType _gameType;

@@ -32,6 +32,11 @@ void centerOnX(Node& node, double centerX) {
     centerOn(node, {centerX, node.bounds().center().y});
 }
 
+void placeCentered(Node& node, double top) {
+    node.y = scaled(top);
+    centerOnX(node, scaled(KlnCore::wRef) / 2);
+}
+
 double spreadX(int index, int count, double pieceWidth, double room) {
     const double gap = (room - count * pieceWidth) / (count + 1);
     return gap + (pieceWidth + gap) * index;

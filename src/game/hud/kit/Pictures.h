@@ -19,6 +19,8 @@ std::shared_ptr<Picture> addFootprint(Container& parent, std::string_view symbol
 /// Moves a node so that the middle of its bounds lies at that place of its parent, in pixels.
 void centerOn(Node& node, Point center);
 void centerOnX(Node& node, double centerX);
+/// Across the reference area, at that many reference units from the top.
+void placeCentered(Node& node, double top);
 
 /// The left edge of one of `count` equal pieces that are spread over `room`, with equal gaps between and beside them.
 double spreadX(int index, int count, double pieceWidth, double room);

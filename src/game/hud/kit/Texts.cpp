@@ -10,6 +10,13 @@ namespace {
 
 constexpr double ICON_GUTTER = 5;
 
+/// In text sizes. The margins count both sides together, and so does the rim.
+constexpr Point PLATE_MARGIN = {1.5, 0.9};
+constexpr double PLATE_RADIUS = 1.6;
+/// Sets a plate off from the clouds.
+constexpr double RIM = 6;
+constexpr double RIM_ALPHA = 0.35;
+
 } // namespace
 
 TextOptions TextStyle::options() const {
@@ -32,6 +39,16 @@ std::shared_ptr<KlnText> makeText(std::string text, const TextStyle& style) {
 std::shared_ptr<KlnText> addText(Container& parent, std::string text, const TextStyle& style, Point position) {
     auto label = parent.addChild(makeText(std::move(text), style));
     label->setPosition(scaled(position));
+    return label;
+}
+
+std::shared_ptr<KlnText> addPlatedText(Container& parent, std::string text, TextStyle style, Point position) {
+    style.color = SLATE;
+    auto label = addText(parent, std::move(text), style, position);
+    const Point margin = PLATE_MARGIN * style.size;
+    const double radius = PLATE_RADIUS * style.size;
+    label->addBackground(margin.x, margin.y, radius);
+    label->addBackground(margin.x + RIM, margin.y + RIM, radius + RIM, SLATE, RIM_ALPHA);
     return label;
 }
 

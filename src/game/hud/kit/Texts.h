@@ -27,6 +27,9 @@ std::shared_ptr<KlnText> makeText(std::string text, const TextStyle& style);
 /// At a position in reference units.
 std::shared_ptr<KlnText> addText(Container& parent, std::string text, const TextStyle& style, Point position = {});
 
+/// The same on a white plate, which lifts it off the landscape. Its letters are dark in every theme.
+std::shared_ptr<KlnText> addPlatedText(Container& parent, std::string text, TextStyle style, Point position = {});
+
 /// A text, then a small picture, as one picture: "250" and a coin, "+1" and a heart.
 BitmapPtr textWithIcon(const std::string& text, const BitmapPtr& icon, const TextStyle& style);
 

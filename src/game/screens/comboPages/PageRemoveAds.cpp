@@ -27,9 +27,7 @@ void PageRemoveAds::showSale() {
     addParagraph(GET_RID_ADS, PITCH_Y, TEXT_HEIGHT);
     addOfferButton(labelledButton("BtnBigGold", Locale::text(BTN_REMOVE_ADS), TEXT_SIZE, OFFER_BUTTON), BUTTON_Y,
                    [this] { offer(); });
-    const auto price = addChild(makePriceTag(Registry::removeAdPrice, TEXT_SIZE));
-    price->y = scaled(PRICE_Y);
-    centerOnX(*price, scaled(WIDTH) / 2);
+    placeCentered(*addChild(makePriceTag(Registry::removeAdPrice, TEXT_SIZE)), PRICE_Y);
 }
 
 void PageRemoveAds::offer() {

@@ -25,8 +25,7 @@ void ShopPage::addParagraph(TextKey text, double y, double height) {
 }
 
 void ShopPage::addOfferButton(const ButtonPtr& button, double y, std::function<void()> onTapped) {
-    addChild(button)->y = scaled(y);
-    centerOnX(*button, scaled(WIDTH) / 2);
+    placeCentered(*addChild(button), y);
     onTap(*button, std::move(onTapped));
 }
 

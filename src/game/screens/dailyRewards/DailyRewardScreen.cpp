@@ -31,11 +31,6 @@ constexpr double PLATE_MARGIN = 16;
 constexpr double PLATE_RADIUS = 24;
 constexpr double PLATE_OPACITY = 0.85;
 
-void placeCentered(Node& node, double top) {
-    node.y = scaled(top);
-    centerOnX(node, scaled(GIFT_CENTER.x));
-}
-
 void goHome() {
     const bool shouldAsk = LocalNotifications::getAuthorisationStatus() == Permission::NotDetermined;
     goTo<WorldScreen>(WorldArrival{.requestReason = shouldAsk ? Registry::NOTIFICATION_GIFT : std::string_view()});
@@ -62,10 +57,7 @@ void DailyRewardScreen::addGift() {
     _btnRewarded = addChild(DailyGift::makeExtraPickButton(Look::Disabled));
     placeCentered(*_btnRewarded, REWARDED_Y);
 
-    // The counter is white, which does not read on the landscape.
-    placeCentered(*addPicture(*this, "LevelBannerBlack"), COUNTER_Y);
-    const auto counter = add<TotalCoins>();
-    placeCentered(*counter, COUNTER_Y);
+    const auto counter = addCoinsOnPlate(*this, COUNTER_Y);
 
     const auto gift = add<DailyGift>(counter, FanLayout{.gutter = GUTTER * KlnCore::scaleX, .y = scaled(FAN_Y)});
     gift->setPosition(scaled(GIFT_CENTER));

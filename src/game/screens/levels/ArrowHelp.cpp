@@ -10,8 +10,7 @@ namespace {
 /// From the board's bottom right corner.
 constexpr Point ARROW_OFFSET = {-30, -30};
 constexpr double TEXT_GAP = 4;
-constexpr double PLATE_MARGIN = 20;
-constexpr double PLATE_RADIUS = 20;
+constexpr TextStyle TEXT_STYLE = {.size = 18, .width = 240, .height = 75};
 
 } // namespace
 
@@ -19,11 +18,8 @@ ArrowHelp::ArrowHelp(const Rect& boardArea) {
     setInteractive(false);
     addPicture(*this, "Arrow")->setPosition(Point{boardArea.right(), boardArea.bottom()} + scaled(ARROW_OFFSET));
 
-    const auto text =
-        addText(*this, Locale::text(TUTO_ARROW), {.size = 18, .color = SLATE, .width = 200, .height = 75});
-    centerOnX(*text, boardArea.center().x);
-    text->y = boardArea.bottom() + scaled(TEXT_GAP);
-    text->addBackground(PLATE_MARGIN, PLATE_MARGIN, PLATE_RADIUS);
+    const auto text = addPlatedText(*this, Locale::text(TUTO_ARROW), TEXT_STYLE);
+    text->setPosition({boardArea.center().x - scaled(TEXT_STYLE.width) / 2, boardArea.bottom() + scaled(TEXT_GAP)});
 }
 
 } // namespace game

@@ -71,9 +71,7 @@ void ResultLevelScreen::showFailure() {
     addApron("BGBtnResultRed", BUTTON_ROW_Y);
     addWorldButton(FAILURE_WORLD_X);
     addShopButton({SHOP_X, BUTTON_ROW_Y});
-    addText(*this, Locale::text(MISSION_LOST), {.size = 32, .color = SLATE, .width = 420, .height = 140},
-            {30, COMFORT_Y})
-        ->addBackground(40, 30, 40);
+    addPlatedText(*this, Locale::text(MISSION_LOST), {.size = 32, .width = 420, .height = 140}, {30, COMFORT_Y});
     addRestartButton();
 }
 

@@ -1,6 +1,7 @@
 #include "game/screens/tutos/FirstLessons.h"
 
 #include "game/Registry.h"
+#include "game/hud/kit/Fades.h"
 #include "game/screens/Routes.h"
 #include "platform/time/Tween.h"
 

@@ -2,9 +2,9 @@
 
 #include "game/Locale.h"
 #include "game/Registry.h"
+#include "game/hud/kit/Fades.h"
 #include "game/hud/kit/Pictures.h"
 #include "game/screens/Routes.h"
-#include "platform/time/Tween.h"
 
 namespace game {
 namespace {
@@ -12,11 +12,6 @@ namespace {
 constexpr double TEXT_SIZE = 24;
 /// The pixel face is wider, and its longest line would push the plate off the screen.
 constexpr double PIXEL_TEXT_SIZE = 20;
-constexpr Point PLATE_MARGIN = {36, 24};
-constexpr double PLATE_RADIUS = 40;
-/// Sets the plate off from the clouds. Like the margins, it counts both sides together.
-constexpr double RIM = 6;
-constexpr double RIM_ALPHA = 0.35;
 constexpr LessonText END_TEXT = {TUTO_END, 200, 360};
 constexpr Point OK_POSITION = {210, 500};
 
@@ -60,26 +55,13 @@ void TutoScreen::closeInput() {
 
 NodePtr TutoScreen::addLessonText(const LessonText& text) {
     const double size = Skin::theme().isPixelArt ? PIXEL_TEXT_SIZE : TEXT_SIZE;
-    // The plate is white in every theme, so a dark theme's pale letters would not read on it.
-    const TextStyle style{.size = size, .color = SLATE, .width = 1.0 * KlnCore::wRef, .height = text.height};
-    const auto label = addText(*_captions, Locale::text(text.key), style, {0, text.top});
-    label->addBackground(PLATE_MARGIN.x, PLATE_MARGIN.y, PLATE_RADIUS);
-    label->addBackground(PLATE_MARGIN.x + RIM, PLATE_MARGIN.y + RIM, PLATE_RADIUS + RIM, SLATE, RIM_ALPHA);
-    return label;
+    return addPlatedText(*_captions, Locale::text(text.key),
+                         {.size = size, .width = 1.0 * KlnCore::wRef, .height = text.height}, {0, text.top});
 }
 
 void TutoScreen::addEnd(double buttonDelay, std::function<void()> onOk) {
     fadeIn(*addLessonText(END_TEXT));
     fadeIn(*addButton(*_captions, makeButton("BtnOK"), OK_POSITION, std::move(onOk)), buttonDelay);
-}
-
-void TutoScreen::fadeIn(Node& piece, double delay) {
-    piece.alpha = 0;
-    tween(piece, FADE_SECONDS).delay(delay).fadeTo(1);
-}
-
-void TutoScreen::fadeOut(Node& piece) {
-    tween(piece, FADE_SECONDS).fadeTo(0);
 }
 
 void TutoScreen::recordLessonsSeen() {

@@ -35,8 +35,6 @@ protected:
     /// The parting words, and an OK button that fades in after that many seconds.
     void addEnd(double buttonDelay, std::function<void()> onOk);
 
-    static void fadeIn(Node& piece, double delay = 0);
-    static void fadeOut(Node& piece);
     /// From now on the game starts on the map.
     static void recordLessonsSeen();
 

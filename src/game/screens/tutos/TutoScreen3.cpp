@@ -1,6 +1,7 @@
 #include "game/screens/tutos/TutoScreen3.h"
 
 #include "game/Registry.h"
+#include "game/hud/kit/Fades.h"
 #include "game/hud/kit/Pictures.h"
 #include "game/screens/Routes.h"
 #include "kiln/core/Disposal.h"
@@ -84,7 +85,7 @@ void TutoScreen3::onGameEnded() {
 }
 
 void TutoScreen3::gotoResults() {
-    tween(*addLessonText(RULE), FADE_SECONDS).delay(RULE_SECONDS).fadeTo(0);
+    fadeOut(*addLessonText(RULE), RULE_SECONDS);
     delayedCall(*this, END_DELAY, [this] { finish(); });
 }
 

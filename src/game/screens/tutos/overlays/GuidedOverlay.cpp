@@ -1,5 +1,6 @@
 #include "game/screens/tutos/overlays/GuidedOverlay.h"
 
+#include "game/hud/kit/Fades.h"
 #include "game/hud/kit/Pictures.h"
 
 namespace game {
@@ -31,7 +32,7 @@ void GuidedOverlay::pointAt(const std::vector<Hole>& holes, std::string text) {
     keepTextClearOf(allHoles);
 
     _veil->uncover(holes);
-    fadeInAfter(*_veil, VEIL_DELAY);
+    fadeIn(*_veil, VEIL_DELAY);
     _textBox->say(std::move(text), TextBox::OPENING);
 }
 

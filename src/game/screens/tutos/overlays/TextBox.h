@@ -27,7 +27,4 @@ private:
     std::shared_ptr<KlnText> _text;
 };
 
-/// Makes a piece of a lesson transparent, then brings it back after that many seconds.
-void fadeInAfter(Node& piece, double delay);
-
 } // namespace game

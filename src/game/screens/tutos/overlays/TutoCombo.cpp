@@ -42,7 +42,7 @@ TutoCombo::TutoCombo(int iCombo, PreLevelPopup& preLevelPopup)
     _cover->setRoomRect(coveredArea());
     playStep();
     delayedCall(*this, DEAF_SECONDS, [this] {
-        KlnCore::stage->on(EventType::Click, *this, [this](const Event& event) { onClickStage(event.position); });
+        KlnCore::stage->on(EventType::Click, *this, [this](const Event& event) { onClickStage(event); });
     });
 }
 
@@ -61,8 +61,10 @@ void TutoCombo::playStep() {
         sparkles->isVisible = step.showsSparkles;
 }
 
-void TutoCombo::onClickStage(Point position) {
-    if (veil().isVisible && !veil().isOpenAt(position))
+void TutoCombo::onClickStage(const Event& click) {
+    // A hole is a little larger than its controls, and a click between them has done nothing.
+    const bool isObeyed = veil().isOpenAt(click.position) && dynamic_cast<KlnButton*>(click.target);
+    if (veil().isVisible && !isObeyed)
         return;
     if (++_step < std::size(STEPS))
         playStep();

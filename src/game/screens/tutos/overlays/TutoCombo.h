@@ -11,7 +11,7 @@ namespace game {
 class PreLevelPopup;
 
 /// Walks the player through equipping a new combo. The briefing's own controls do the work: it shields all but one of
-/// them, and moves on at each click in its hole.
+/// them, and moves on at each click on a control in its hole.
 class TutoCombo : public GuidedOverlay {
 public:
     /// It goes on top of the briefing, which must be in its place already. The combo is one of the second row.
@@ -19,7 +19,7 @@ public:
 
 private:
     void playStep();
-    void onClickStage(Point position);
+    void onClickStage(const Event& click);
 
     int _iCombo;
     PreLevelPopup& _preLevelPopup;

@@ -1,5 +1,6 @@
 #include "game/screens/tutos/overlays/TutoForcedInGame.h"
 
+#include "game/hud/kit/Fades.h"
 #include "game/hud/kit/Pictures.h"
 #include "kiln/core/Callbacks.h"
 #include "platform/time/Tween.h"
@@ -27,7 +28,6 @@ enum class Line { Invitation, Comment, HandBack };
 /// From the middle of a square's top right tile to its own.
 constexpr Point SQUARE_OFFSET = {-35, 34};
 
-constexpr double VEIL_FADE_SECONDS = 0.5;
 constexpr double BLINK_SECONDS = 0.5;
 constexpr int NB_HALF_BLINKS = 6;
 constexpr TextBox::Delays COMMENT_DELAYS = {.box = 0.4, .text = 0.4};
@@ -63,7 +63,7 @@ void TutoForcedInGame::noComboCB() {
 void TutoForcedInGame::comment(Point frameOffset, std::function<void()> onEnd) {
     stopWaiting();
     stopTweens(veil());
-    tween(veil(), VEIL_FADE_SECONDS).fadeTo(0);
+    fadeOut(veil());
 
     const Variant& variant = VARIANTS.at(lesson().number);
     Picture& frame =
