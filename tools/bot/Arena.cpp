@@ -44,7 +44,7 @@ Arena::Arena(const std::optional<std::string>& levels)
 
 LevelScreen& Arena::open(int level, int seed) {
     MissionVO mission = missionOf(*Registry::csvLevels, level);
-    player().selectedCombo = usualDeckAt(*Registry::csvLevels, level);
+    player().selectedCombo = usualDeckAt(*Registry::csvLevels, level, newestComboSlot);
     mission.lesson = {};
 
     _recorders.events->take();

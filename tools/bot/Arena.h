@@ -27,6 +27,9 @@ public:
     /// With the text of a level table, that is played in place of the game's own.
     explicit Arena(const std::optional<std::string>& levels = std::nullopt);
 
+    /// Where the player has put the latest combo, once the deck was full; by default it is left out.
+    std::optional<int> newestComboSlot;
+
     /// Starts a level without its briefing and its overlay, with the combos given out by then. A seed always deals the
     /// same tiles.
     game::LevelScreen& open(int level, int seed);

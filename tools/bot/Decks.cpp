@@ -42,9 +42,11 @@ std::vector<int> combosOwnedAt(const KlnCSV& table, int level) {
     return combos;
 }
 
-DeckSlots usualDeckAt(const KlnCSV& table, int level) {
+DeckSlots usualDeckAt(const KlnCSV& table, int level, std::optional<int> newestIn) {
     std::vector<int> owned = combosOwnedAt(table, level);
     DeckSlots deck;
+    if (newestIn && owned.size() > deck.size())
+        owned.at(*newestIn) = owned.back();
     owned.resize(deck.size(), NO_COMBO);
     std::ranges::copy(owned, deck.begin());
     return chooseDeck(missionOf(table, level), deck);

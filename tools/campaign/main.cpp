@@ -16,6 +16,7 @@ struct Options {
     int firstLevel = 0;
     int lastLevel = std::numeric_limits<int>::max();
     int nbSeeds = 40;
+    std::optional<int> slot;
     bool listsGames = false;
     std::filesystem::path sheet;
 };
@@ -36,6 +37,7 @@ void measure(bot::Arena& arena, const Options& options) {
 
 void run(Options options) {
     bot::Arena arena(options.levels.empty() ? std::nullopt : std::optional(platform::readFile(options.levels)));
+    arena.newestComboSlot = options.slot;
     options.lastLevel = std::min(options.lastLevel, game::Registry::nbLevels);
     if (options.firstLevel > options.lastLevel)
         throw std::invalid_argument("There is no level in that range");
@@ -55,6 +57,8 @@ int main(int argc, char** argv) try {
     app.add_option("--from", options.firstLevel, "The first level, counted from 0")->check(CLI::NonNegativeNumber);
     app.add_option("--to", options.lastLevel, "The last level");
     app.add_option("--seeds", options.nbSeeds, "Games a level")->check(CLI::PositiveNumber)->capture_default_str();
+    app.add_option("--slot", options.slot, "Play with the newest combo in this slot of the deck")
+        ->check(CLI::Range(0, 3));
     app.add_flag("--games", options.listsGames, "List every game instead of summing each level up");
     app.add_option("--sheet", options.sheet, "Play nothing, and draw the opening boards into this PNG");
     CLI11_PARSE(app, argc, argv);
