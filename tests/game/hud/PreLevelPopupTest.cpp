@@ -22,6 +22,10 @@ TEST_F(PreLevelPopupTest, SaysWhatTheLevelAsksOrTeaches) {
     points.missionType = MissionType::NbPoints;
     points.scoreToReach = 1500;
 
+    // The level screen plays such a row by its moves, and the briefing must say so.
+    MissionVO bothLimits = collect;
+    bothLimits.chrono = 45;
+
     MissionVO lesson = points;
     lesson.tutorial = Locale::text(TUTO_SCORE_MOVES);
     lesson.lesson = Lesson::read(lesson.tutorial);
@@ -29,6 +33,7 @@ TEST_F(PreLevelPopupTest, SaysWhatTheLevelAsksOrTeaches) {
     const std::pair<MissionVO, std::vector<std::string>> cases[] = {
         {collect, {"Collect ", "15", "  3", "in 25 moves"}},
         {points, {"Make \n1,500 points", "in 30 seconds"}},
+        {bothLimits, {"Collect ", "15", "  3", "in 25 moves"}},
         {lesson, {lesson.tutorial}},
     };
     for (auto [mission, texts] : cases) {

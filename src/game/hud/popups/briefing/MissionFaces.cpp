@@ -35,9 +35,10 @@ constexpr double HALF_A_BLANK = 4;
 constexpr TextStyle SENTENCE = {.size = HUD_TEXT_SIZE * ENLARGEMENT, .width = 340, .height = 80};
 constexpr TextStyle LESSON = {.size = 28, .width = 340, .height = 168};
 
+/// The limit that the level screen plays by: a row that gives both moves and seconds counts moves.
 std::string limitOf(const MissionVO& mission) {
-    return Locale::text(MISS_IN) + (mission.chrono != 0 ? std::to_string(mission.chrono) + Locale::text(MISS_SECONDS)
-                                                        : std::to_string(mission.moves) + Locale::text(MISS_MOVES));
+    return Locale::text(MISS_IN) + (mission.isTimed() ? std::to_string(mission.chrono) + Locale::text(MISS_SECONDS)
+                                                      : std::to_string(mission.moves) + Locale::text(MISS_MOVES));
 }
 
 std::shared_ptr<KlnString> makeCollectList(const MissionVO& mission, double scale) {
