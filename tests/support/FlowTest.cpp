@@ -4,6 +4,7 @@
 #include "game/Assets.h"
 #include "game/tilemap/rules/MoveSearch.h"
 #include "harness/Screens.h"
+#include "harness/Steps.h"
 #include "platform/core/Strings.h"
 
 using namespace harness;
@@ -11,7 +12,6 @@ using namespace harness;
 namespace {
 
 constexpr double FIRST_SCREEN_SECONDS = 0.25;
-constexpr double SWITCH_SECONDS = 1;
 constexpr double REVEAL_SECONDS = 0.75;
 
 } // namespace
@@ -47,35 +47,19 @@ void FlowTest::open(const std::string& className, const std::string& argument) {
 }
 
 void FlowTest::waitUntil(const std::function<bool()>& condition, double maxSeconds) {
-    for (int nbFrames = 0; !condition(); ++nbFrames) {
-        if (nbFrames > maxSeconds * platform::FRAMES_PER_SECOND)
-            throw std::runtime_error("Still waiting on " + screenName() + ", which shows " +
-                                     testing::PrintToString(visibleTexts()));
-        app->runtime().step();
-    }
+    harness::waitUntil(*app, condition, maxSeconds);
 }
 
 void FlowTest::waitForScreen(const std::string& className) {
-    waitUntil([&] { return screenName() == className; });
-    wait(SWITCH_SECONDS);
+    harness::waitForScreen(*app, className);
 }
 
 void FlowTest::slide(platform::Point from, platform::Point to) {
-    platform::Pointer& pointer = app->runtime().pointer();
-    pointer.press(from);
-    pointer.move(to);
-    pointer.release();
+    harness::slide(*app, from, to);
 }
 
 void FlowTest::walkThroughLessons() {
-    waitForScreen("TutoScreen0");
-    playMove({{{0, 0}, {3, 0}, {1, 1}}});
-    waitForScreen("TutoScreen1");
-    playMove({{{2, 0}, {3, 0}, {4, 0}}});
-    waitForScreen("TutoScreen2");
-    slide(centerOnStage(play().gameMap(), {0, 2}), centerOnStage(play().gameMap(), {0, 4}));
-    waitUntil([] { return !buttons("BtnOK").empty(); });
-    tapButton("BtnOK");
+    harness::walkThroughLessons(*app);
 }
 
 void FlowTest::beginLevel(int iLevel) {
@@ -93,8 +77,7 @@ game::LevelScreen& FlowTest::level() {
 }
 
 void FlowTest::playMove(const game::Triple& triple) {
-    for (const game::Cell cell : triple)
-        tapCell(cell);
+    harness::playMove(*app, triple);
 }
 
 void FlowTest::playAnyMove() {

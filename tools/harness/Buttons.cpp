@@ -1,8 +1,8 @@
-#include "support/Buttons.h"
+#include "harness/Buttons.h"
 
-#include <gtest/gtest.h>
+#include "platform/core/Strings.h"
 
-using namespace harness;
+namespace harness {
 
 std::vector<ButtonSighting> buttonsNamed(const std::string& labelOrArt) {
     auto found = reachableButtons();
@@ -14,7 +14,9 @@ std::vector<ButtonSighting> buttonsNamed(const std::string& labelOrArt) {
 platform::Point positionOfButton(const std::string& labelOrArt, std::size_t index) {
     const auto found = buttonsNamed(labelOrArt);
     if (index >= found.size())
-        throw std::runtime_error("No button \"" + labelOrArt + "\" can be reached among " +
-                                 testing::PrintToString(visibleTexts()));
+        throw std::runtime_error("No button \"" + labelOrArt + "\" can be reached among \"" +
+                                 platform::join(visibleTexts(), "\", \"") + "\"");
     return found[index].position;
 }
+
+} // namespace harness
