@@ -21,6 +21,8 @@ constexpr double SWITCH_SCALE = 0.8;
 constexpr double LINKS_Y = 520;
 constexpr double PRIVACY_X = 140;
 constexpr double LESSONS_X = 340;
+/// Small enough for two French lines to stay clear of the pixel buttons' edges.
+constexpr double LINK_TEXT_SIZE = 18;
 constexpr double HOME_Y = 640;
 
 void openPrivacyPolicy() {
@@ -62,7 +64,7 @@ void OptionsScreen::addLanguageButton() {
 }
 
 void OptionsScreen::addLink(TextKey label, double centerX, std::function<void()> action) {
-    const ButtonPtr button = labelledButton("BtnBigBlue", Locale::text(label), 20);
+    const ButtonPtr button = labelledButton("BtnBigBlue", Locale::text(label), LINK_TEXT_SIZE);
     centerOnX(*addButton(*this, button, {0, LINKS_Y}, std::move(action)), scaled(centerX));
 }
 
