@@ -10,16 +10,20 @@ namespace game {
 namespace {
 
 constexpr Point TEXT_CENTER = {240, 400};
-constexpr TextStyle TIME_TEXT = {.size = 24, .width = 440, .height = 400};
+constexpr double TEXT_SIZE = 24;
+/// The pixel face is wider: at the full size, the first line of the timed mode's text would leave its last word alone.
+constexpr double PIXEL_TEXT_SIZE = 20;
+constexpr TextStyle TIME_TEXT = {.width = 440, .height = 400};
 /// Two lines high, so that a long line shrinks rather than wraps.
-constexpr TextStyle MARKET_TEXT = {.size = 24, .width = 440, .height = 72};
+constexpr TextStyle MARKET_TEXT = {.width = 440, .height = 72};
 /// The halo that lifts the text off the landscape.
 constexpr double HALO_BLUR = 6;
 constexpr double HALO_STRENGTH = 4;
 constexpr double HALO_ALPHA = 0.8;
 constexpr Point OK_POSITION = {210, 640};
 
-void addIntroduction(KlnScreen& screen, TextKey text, const TextStyle& style, std::function<void()> goOn) {
+void addIntroduction(KlnScreen& screen, TextKey text, TextStyle style, std::function<void()> goOn) {
+    style.size = Skin::theme().isPixelArt ? PIXEL_TEXT_SIZE : TEXT_SIZE;
     const auto instruction = addText(screen, Locale::text(text), style);
     instruction->addGlowFilter(Skin::theme().bgColor & WHITE, HALO_ALPHA, scaled(HALO_BLUR), scaled(HALO_BLUR),
                                HALO_STRENGTH);
