@@ -13,7 +13,8 @@ namespace {
 constexpr double LABEL_CENTER_Y = -52;
 constexpr double SWITCH_Y = -28;
 
-const TextStyle LABEL_STYLE = {.size = 18, .width = 170, .height = 30};
+/// Narrow enough to leave a gap between the two labels, and between each and the panel's edge, in the wide pixel face.
+const TextStyle LABEL_STYLE = {.size = 18, .width = 150, .height = 30};
 /// Draws Give up and Retry towards each other.
 constexpr int BUTTON_SHIFT = 20;
 
