@@ -46,9 +46,10 @@ std::shared_ptr<KlnText> addPlatedText(Container& parent, std::string text, Text
     style.color = SLATE;
     auto label = addText(parent, std::move(text), style, position);
     const Point margin = PLATE_MARGIN * style.size;
-    const double radius = PLATE_RADIUS * style.size;
+    // Square in the pixel themes, whose every other plate is.
+    const double radius = Skin::theme().isPixelArt ? 0 : PLATE_RADIUS * style.size;
     label->addBackground(margin.x, margin.y, radius);
-    label->addBackground(margin.x + RIM, margin.y + RIM, radius + RIM, SLATE, RIM_ALPHA);
+    label->addBackground(margin.x + RIM, margin.y + RIM, radius > 0 ? radius + RIM : 0, SLATE, RIM_ALPHA);
     return label;
 }
 
