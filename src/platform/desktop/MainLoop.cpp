@@ -4,16 +4,27 @@
 #include "platform/desktop/FramePacer.h"
 #include "platform/scene/Compositor.h"
 
-#include <thread>
 #include <utility>
 
 namespace platform {
+namespace {
+
+/// Half a second without a changed pixel makes the screen still.
+constexpr int FRAMES_BEFORE_STILL = FRAMES_PER_SECOND / 2;
+/// A still screen wakes for every fourth step, or at once for the player: the steps catch up, and what a timer changes
+/// shows a few hundredths of a second late.
+constexpr int STEPS_PER_STILL_WAKE = 4;
+static_assert(STEPS_PER_STILL_WAKE <= FramePacer::MAX_STEPS_AT_ONCE);
+
+} // namespace
 
 void runMainLoop(Runtime& runtime, Window& window) {
     using std::chrono::steady_clock;
+    constexpr auto STEP = std::chrono::nanoseconds(std::chrono::seconds(1)) / FRAMES_PER_SECOND;
     Compositor compositor(runtime.stage().size());
     FramePacer pacer(steady_clock::now());
     bool isFirstFrame = true;
+    int nbStillFrames = 0;
     while (!runtime.hasExited()) {
         window.pumpEvents(runtime);
         for (int nbDue = pacer.takeDueSteps(steady_clock::now()); nbDue > 0 && !runtime.hasExited(); --nbDue)
@@ -22,7 +33,9 @@ void runMainLoop(Runtime& runtime, Window& window) {
         window.present(compositor.frame(), changed);
         if (std::exchange(isFirstFrame, false))
             log::debug("The first frame is up");
-        std::this_thread::sleep_until(pacer.nextStep());
+        nbStillFrames = changed.isEmpty() ? nbStillFrames + 1 : 0;
+        const bool isStill = nbStillFrames >= FRAMES_BEFORE_STILL;
+        window.waitForEvent(pacer.nextStep() + (isStill ? STEP * (STEPS_PER_STILL_WAKE - 1) : STEP * 0));
     }
 }
 

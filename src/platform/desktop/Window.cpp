@@ -160,6 +160,14 @@ void Window::pumpEvents(Runtime& runtime) {
     }
 }
 
+void Window::waitForEvent(std::chrono::steady_clock::time_point until) {
+    using namespace std::chrono;
+    // Rounded up, or it would wake just short of the time and spin until it.
+    const auto timeout = ceil<milliseconds>(until - steady_clock::now()).count();
+    if (timeout > 0)
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(timeout));
+}
+
 void Window::present(const Bitmap& frame, const Rect& changed) {
     const Rect wanted = std::exchange(_native->needsFullRepaint, false) ? frame.rect() : changed;
     if (wanted.isEmpty())

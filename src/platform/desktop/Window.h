@@ -2,6 +2,8 @@
 
 #include "platform/gfx/Bitmap.h"
 
+#include <chrono>
+
 namespace platform {
 
 class Runtime;
@@ -19,6 +21,8 @@ public:
 
     /// Hands every waiting event to the runtime. Closing the window deactivates it, then makes it exit.
     void pumpEvents(Runtime& runtime);
+    /// Returns at that time, or as soon as an event comes, which it leaves for pumpEvents.
+    void waitForEvent(std::chrono::steady_clock::time_point until);
     /// Shows the changed area of the frame, or all of it if the desktop has asked for that since the last time.
     void present(const Bitmap& frame, const Rect& changed);
 
