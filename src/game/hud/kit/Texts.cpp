@@ -17,6 +17,9 @@ constexpr double PLATE_RADIUS = 1.6;
 constexpr double RIM = 6;
 constexpr double RIM_ALPHA = 0.35;
 
+constexpr double SENTENCE_SIZE = 24;
+constexpr double PIXEL_SENTENCE_SIZE = 20;
+
 } // namespace
 
 TextOptions TextStyle::options() const {
@@ -51,6 +54,10 @@ std::shared_ptr<KlnText> addPlatedText(Container& parent, std::string text, Text
     label->addBackground(margin.x, margin.y, radius);
     label->addBackground(margin.x + RIM, margin.y + RIM, radius > 0 ? radius + RIM : 0, SLATE, RIM_ALPHA);
     return label;
+}
+
+double sentenceTextSize() {
+    return Skin::theme().isPixelArt ? PIXEL_SENTENCE_SIZE : SENTENCE_SIZE;
 }
 
 BitmapPtr textWithIcon(const std::string& text, const BitmapPtr& icon, const TextStyle& style) {

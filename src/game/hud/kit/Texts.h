@@ -30,6 +30,9 @@ std::shared_ptr<KlnText> addText(Container& parent, std::string text, const Text
 /// The same on a white plate, which lifts it off the landscape. Its letters are dark in every theme.
 std::shared_ptr<KlnText> addPlatedText(Container& parent, std::string text, TextStyle style, Point position = {});
 
+/// The size of a lesson's sentence across the screen: the wide pixel face takes a smaller one, or a line would break.
+double sentenceTextSize();
+
 /// A text, then a small picture, as one picture: "250" and a coin, "+1" and a heart.
 BitmapPtr textWithIcon(const std::string& text, const BitmapPtr& icon, const TextStyle& style);
 

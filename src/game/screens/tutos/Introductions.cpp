@@ -3,6 +3,7 @@
 #include "game/Locale.h"
 #include "game/hud/kit/Buttons.h"
 #include "game/hud/kit/Pictures.h"
+#include "game/hud/kit/Texts.h"
 #include "game/screens/DoubleTapGuard.h"
 #include "game/screens/Routes.h"
 
@@ -10,9 +11,6 @@ namespace game {
 namespace {
 
 constexpr Point TEXT_CENTER = {240, 400};
-constexpr double TEXT_SIZE = 24;
-/// The pixel face is wider: at the full size, the first line of the timed mode's text would leave its last word alone.
-constexpr double PIXEL_TEXT_SIZE = 20;
 constexpr TextStyle TIME_TEXT = {.width = 440, .height = 400};
 /// Two lines high, so that a long line shrinks rather than wraps.
 constexpr TextStyle MARKET_TEXT = {.width = 440, .height = 72};
@@ -23,7 +21,7 @@ constexpr double HALO_ALPHA = 0.8;
 constexpr Point OK_POSITION = {210, 640};
 
 void addIntroduction(KlnScreen& screen, TextKey text, TextStyle style, std::function<void()> goOn) {
-    style.size = Skin::theme().isPixelArt ? PIXEL_TEXT_SIZE : TEXT_SIZE;
+    style.size = sentenceTextSize();
     const auto instruction = addText(screen, Locale::text(text), style);
     instruction->addGlowFilter(Skin::theme().bgColor & WHITE, HALO_ALPHA, scaled(HALO_BLUR), scaled(HALO_BLUR),
                                HALO_STRENGTH);

@@ -4,14 +4,12 @@
 #include "game/Registry.h"
 #include "game/hud/kit/Fades.h"
 #include "game/hud/kit/Pictures.h"
+#include "game/hud/kit/Texts.h"
 #include "game/screens/Routes.h"
 
 namespace game {
 namespace {
 
-constexpr double TEXT_SIZE = 24;
-/// The pixel face is wider, and its longest line would push the plate off the screen.
-constexpr double PIXEL_TEXT_SIZE = 20;
 constexpr LessonText END_TEXT = {TUTO_END, 200, 360};
 constexpr Point OK_POSITION = {210, 500};
 
@@ -54,9 +52,9 @@ void TutoScreen::closeInput() {
 }
 
 NodePtr TutoScreen::addLessonText(const LessonText& text) {
-    const double size = Skin::theme().isPixelArt ? PIXEL_TEXT_SIZE : TEXT_SIZE;
     return addPlatedText(*_captions, Locale::text(text.key),
-                         {.size = size, .width = 1.0 * KlnCore::wRef, .height = text.height}, {0, text.top});
+                         {.size = sentenceTextSize(), .width = 1.0 * KlnCore::wRef, .height = text.height},
+                         {0, text.top});
 }
 
 void TutoScreen::addEnd(double buttonDelay, std::function<void()> onOk) {
