@@ -11,7 +11,6 @@ using namespace harness;
 
 namespace {
 
-constexpr double FIRST_SCREEN_SECONDS = 0.25;
 constexpr double REVEAL_SECONDS = 0.75;
 
 } // namespace
@@ -32,13 +31,13 @@ std::string levelTable(const std::vector<LevelRow>& rows) {
 
 void FlowTest::launch(const GameOptions& options) {
     app.emplace(dataFolder.path(), options);
-    wait(FIRST_SCREEN_SECONDS + SWITCH_SECONDS);
+    waitForTheFirstScreen(*app);
 }
 
 void FlowTest::start(const GameOptions& options) {
     app.emplace(dataFolder.path(), options);
     game::player().hasSeenTuto = true;
-    wait(FIRST_SCREEN_SECONDS + SWITCH_SECONDS);
+    waitForTheFirstScreen(*app);
 }
 
 void FlowTest::open(const std::string& className, const std::string& argument) {

@@ -19,7 +19,6 @@ namespace {
 using namespace game;
 using namespace harness;
 
-constexpr double FIRST_SCREEN_SECONDS = 0.25;
 constexpr int LEVELS_BETWEEN_RESTARTS = 13;
 constexpr int MAX_ATTEMPTS = 30;
 constexpr double SLIDE_SECONDS = 0.6;
@@ -47,7 +46,7 @@ std::size_t nbSpareCombosBefore(int combo) {
 void Playthrough::launch(std::uint64_t seed) {
     _app.reset();
     _app.emplace(_dataFolder, GameOptions{.seed = seed});
-    _app->wait(FIRST_SCREEN_SECONDS + SWITCH_SECONDS);
+    waitForTheFirstScreen(*_app);
 }
 
 void Playthrough::walkThroughLessons() {

@@ -5,6 +5,15 @@
 #include "platform/core/Strings.h"
 
 namespace harness {
+namespace {
+
+constexpr double FIRST_SCREEN_SECONDS = 0.25;
+
+} // namespace
+
+void waitForTheFirstScreen(HeadlessGame& app) {
+    app.wait(FIRST_SCREEN_SECONDS + SWITCH_SECONDS);
+}
 
 void waitUntil(HeadlessGame& app, const std::function<bool()>& condition, double maxSeconds) {
     for (int nbFrames = 0; !condition(); ++nbFrames) {

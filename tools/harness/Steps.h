@@ -11,6 +11,9 @@ namespace harness {
 /// Long enough for one screen to fade out and the next to fade in.
 constexpr double SWITCH_SECONDS = 1;
 
+/// Until the first screen of a game that has just started has faded in.
+void waitForTheFirstScreen(HeadlessGame& app);
+
 /// Steps frames until the condition holds. Throws std::runtime_error if it does not within the time.
 void waitUntil(HeadlessGame& app, const std::function<bool()>& condition, double maxSeconds = 30);
 /// Until that screen has faded in.
