@@ -3,7 +3,6 @@
 namespace platform {
 
 int FramePacer::takeDueSteps(Time now) {
-    constexpr auto PERIOD = std::chrono::nanoseconds(std::chrono::seconds(1)) / FRAMES_PER_SECOND;
     int nbSteps = 0;
     for (; _nextStep <= now && nbSteps < MAX_STEPS_AT_ONCE; _nextStep += PERIOD)
         ++nbSteps;

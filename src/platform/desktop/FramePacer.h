@@ -10,6 +10,7 @@ namespace platform {
 class FramePacer {
 public:
     using Time = std::chrono::steady_clock::time_point;
+    static constexpr auto PERIOD = std::chrono::nanoseconds(std::chrono::seconds(1)) / FRAMES_PER_SECOND;
 
     /// After a longer stall the game carries on from where it was, instead of racing to catch up.
     static constexpr int MAX_STEPS_AT_ONCE = 6;

@@ -4,6 +4,7 @@
 #include "platform/desktop/FramePacer.h"
 #include "platform/scene/Compositor.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -20,7 +21,6 @@ static_assert(STEPS_PER_STILL_WAKE <= FramePacer::MAX_STEPS_AT_ONCE);
 
 void runMainLoop(Runtime& runtime, Window& window) {
     using std::chrono::steady_clock;
-    constexpr auto STEP = std::chrono::nanoseconds(std::chrono::seconds(1)) / FRAMES_PER_SECOND;
     Compositor compositor(runtime.stage().size());
     FramePacer pacer(steady_clock::now());
     bool isFirstFrame = true;
@@ -33,9 +33,9 @@ void runMainLoop(Runtime& runtime, Window& window) {
         window.present(compositor.frame(), changed);
         if (std::exchange(isFirstFrame, false))
             log::debug("The first frame is up");
-        nbStillFrames = changed.isEmpty() ? nbStillFrames + 1 : 0;
-        const bool isStill = nbStillFrames >= FRAMES_BEFORE_STILL;
-        window.waitForEvent(pacer.nextStep() + (isStill ? STEP * (STEPS_PER_STILL_WAKE - 1) : STEP * 0));
+        nbStillFrames = changed.isEmpty() ? std::min(nbStillFrames + 1, FRAMES_BEFORE_STILL) : 0;
+        const int nbStepsToSleep = nbStillFrames == FRAMES_BEFORE_STILL ? STEPS_PER_STILL_WAKE - 1 : 0;
+        window.waitForEvent(pacer.nextStep() + FramePacer::PERIOD * nbStepsToSleep);
     }
 }
 
