@@ -3,8 +3,8 @@
 #include "game/Locale.h"
 #include "game/Registry.h"
 #include "game/hud/deckEditor/Slide.h"
+#include "game/hud/demos/DemoCombo.h"
 #include "game/hud/kit/Pictures.h"
-#include "game/screens/comboPages/tutos/DemoCombo.h"
 #include "kiln/core/Disposal.h"
 #include "platform/Runtime.h"
 

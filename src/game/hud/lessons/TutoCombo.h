@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/screens/tutos/overlays/GuidedOverlay.h"
+#include "game/hud/lessons/GuidedOverlay.h"
 
 namespace kiln {
 class KlnRectSlicer;

@@ -1,4 +1,4 @@
-#include "game/screens/tutos/overlays/TutoCombo.h"
+#include "game/hud/lessons/TutoCombo.h"
 
 #include "game/hud/popups/PreLevelPopup.h"
 #include "kiln/core/KlnCore.h"
