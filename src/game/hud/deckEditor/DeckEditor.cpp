@@ -77,6 +77,7 @@ void DeckEditor::displayValidateButton(bool isShown) {
 }
 
 void DeckEditor::open() {
+    _isOpen = true;
     slideOut(*_closedButtons, DIST_BUTTONS);
     showEditor();
     toggled.emit(true);
@@ -158,6 +159,7 @@ void DeckEditor::validate() {
 }
 
 void DeckEditor::close() {
+    _isOpen = false;
     _row.setDeck(player().selectedCombo);
     hideEditor();
     slideIn(_row);

@@ -173,15 +173,21 @@ void PreLevelPopup::unlockCombo() {
 
 void PreLevelPopup::onAdded() {
     DorvPopup::onAdded();
-    if (_isComboNew)
-        announceCombo();
+    announceCombo();
 }
 
 void PreLevelPopup::announceCombo() {
-    if (opensSlot(_indexCombo))
+    if (_isComboNew && opensSlot(_indexCombo))
         addComboBubble();
-    else if (_deckEditor)
+    else if (isDeckLessonDue())
         add<TutoCombo>(_indexCombo, *this);
+}
+
+// Owning the combo is saved as soon as the level gives it, so a lesson left before the end would be lost: it is due
+// again until the combo is in the deck and the level has taught it.
+bool PreLevelPopup::isDeckLessonDue() const {
+    return _deckEditor && _indexCombo >= FIRST_SPARE_COMBO && !player().hasSeenTutoCombo.at(_indexCombo) &&
+           !player().isEquipped(_indexCombo);
 }
 
 void PreLevelPopup::addComboBubble() {
