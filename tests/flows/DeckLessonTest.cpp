@@ -125,11 +125,14 @@ TEST_F(DeckLessonTest, ALessonLeftOffItsPathFreesTheBriefingAndComesBack) {
 }
 
 TEST_F(DeckLessonTest, TheBackKeyOrABreakAtAnyStep) {
-    for (const Size size : {Size{480, 800}, Size{600, 800}, Size{1080, 2340}}) {
+    const Size sizes[] = {{480, 800}, {600, 800}, {1080, 2340}};
+    for (int combo = FIRST_SPARE_COMBO; combo <= LAST_TAUGHT_COMBO; ++combo) {
+        const Size size = sizes[combo % std::size(sizes)];
         for (int nbSteps = 0; nbSteps <= 5; ++nbSteps) {
-            SCOPED_TRACE(testing::Message() << size.width << "x" << size.height << " after " << nbSteps << " steps");
-            startAfresh(FIRST_SPARE_COMBO, {.size = size});
-            openBriefing(FIRST_SPARE_COMBO);
+            SCOPED_TRACE(testing::Message() << "combo " << combo << " at " << size.width << "x" << size.height
+                                            << " after " << nbSteps << " steps");
+            startAfresh(combo, {.size = size});
+            openBriefing(combo);
             wait(SETTLE_SECONDS);
             for (int step = 0; step < nbSteps; ++step) {
                 readOverlay(*app);
@@ -147,8 +150,8 @@ TEST_F(DeckLessonTest, TheBackKeyOrABreakAtAnyStep) {
 
             pressBack();
             waitForScreen("WorldScreen");
-            EXPECT_EQ(player().isEquipped(FIRST_SPARE_COMBO), nbSteps == 5);
-            openBriefing(FIRST_SPARE_COMBO);
+            EXPECT_EQ(player().isEquipped(combo), nbSteps == 5);
+            openBriefing(combo);
             wait(SETTLE_SECONDS);
             EXPECT_EQ(isLessonUp(), nbSteps < 5);
         }
