@@ -118,7 +118,7 @@ TEST_F(DeckLessonTest, ALessonLeftOffItsPathFreesTheBriefingAndComesBack) {
     EXPECT_THAT(reachableButtons(), Not(IsEmpty()));
     expectAPlayableLevel(FIRST_SPARE_COMBO);
     EXPECT_FALSE(player().isEquipped(FIRST_SPARE_COMBO));
-    // The level has kept its own lesson for when the combo is in the deck.
+    // The deck lesson is back, and the level has kept its own lesson for when the combo is in the deck.
     expectInStep();
     expectAPlayableLevel(FIRST_SPARE_COMBO);
     EXPECT_TRUE(player().hasSeenTutoCombo.at(FIRST_SPARE_COMBO));
