@@ -6,6 +6,7 @@
 #include "game/Registry.h"
 #include "game/Skin.h"
 #include "game/WorldBackground.h"
+#include "game/hud/popups/OkPopup.h"
 #include "game/meta/AppEvents.h"
 #include "game/meta/DorvAds.h"
 #include "game/meta/LocalNotifications.h"
@@ -100,6 +101,7 @@ void Main::startAds() {
     const PhoneSettings& ios = services().settings.ios;
     Registry::dorvAds = std::make_shared<DorvAds>(android.adAppId, ios.adAppId);
     DorvAds& ads = *Registry::dorvAds;
+    ads.announce = showOkPopup;
     ads.andBannerID = android.bannerId;
     ads.andInterstitialID = android.interstitialId;
     ads.andRewardedID = android.rewardedId;

@@ -188,8 +188,6 @@ TEST_F(OverlaysTest, OnlyTheLitTilesAnswerEvenBeforeTheyAreLit) {
 
 TEST_F(OverlaysTest, AnUnexpectedOutcomeGivesTheLevelBack) {
     const std::pair<const char*, LevelRow> cases[] = {
-        {"the shape is not equipped",
-         {{"TUTORIAL", "TUTO_COMBO_7"}, {"MAP", "0,1,0,1_3,2,2,3_4,2,4,0_0,1,3,1"}, {"REQ_TILES", "90"}}},
         {"no square forms", {{"TUTORIAL", "TUTO_FORCED_0"}, {"MAP", "0,1,2,4_4,2,0,1_3,3,3,2"}, {"REQ_TILES", "90"}}},
         {"a combo in place of a plain move",
          {{"TUTORIAL", "TUTO_FORCED_2"},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/screens/tutos/overlays/GuidedOverlay.h"
+#include "game/hud/lessons/GuidedOverlay.h"
 #include "harness/HeadlessGame.h"
 
 /// Does what the guided overlays ask, with the pointer, as a player would.

@@ -1,6 +1,6 @@
 #include "harness/Survey.h"
 
-#include "game/screens/tutos/overlays/GuidedOverlay.h"
+#include "game/hud/lessons/GuidedOverlay.h"
 #include "kiln/core/KlnCore.h"
 #include "kiln/ui/KlnButton.h"
 #include "kiln/ui/KlnPopup.h"

@@ -13,57 +13,11 @@
 namespace game {
 namespace {
 
-constexpr int PERIOD_SECONDS = Registry::LIFE_TIME * 60;
 constexpr double FIRST_HEART_X = 192;
 constexpr double HEART_PITCH = 20;
 constexpr Point TEXT_POSITION = {0, 8};
 
-/// Never negative, so that a clock set back cannot lengthen the wait beyond one period.
-double secondsSinceStamp() {
-    return std::max(runtime().clock().wallMs() - player().latestUpdateOnLives, 0.0) / 1000;
-}
-
-double nbPeriodsSinceStamp() {
-    return std::floor(secondsSinceStamp() / PERIOD_SECONDS);
-}
-
-bool areLivesFull() {
-    return player().latestNbLives >= Registry::MAX_NB_LIVES;
-}
-
-void gainLives(double nbLives) {
-    player().latestNbLives =
-        static_cast<int>(std::min<double>(player().latestNbLives + nbLives, Registry::MAX_NB_LIVES));
-    player().latestUpdateOnLives = runtime().clock().wallMs();
-    saveProfile();
-}
-
 } // namespace
-
-void Lives::loseLife() {
-    if (areLivesFull())
-        player().latestUpdateOnLives = runtime().clock().wallMs();
-    player().latestNbLives = std::max(player().latestNbLives - 1, 0);
-    saveProfile();
-}
-
-void Lives::refillLives(int price) {
-    player().totalCoins -= price;
-    gainLives(Registry::MAX_NB_LIVES);
-}
-
-int Lives::getRemainingSeconds(bool justForOneLife) {
-    const int nbPeriods = justForOneLife ? 1 : Registry::MAX_NB_LIVES - player().latestNbLives;
-    return static_cast<int>(
-        std::max<double>(nbPeriods * PERIOD_SECONDS - secondsSinceStamp(), std::numeric_limits<int>::min()));
-}
-
-void Lives::creditEarnedLives() {
-    const double nbEarned = nbPeriodsSinceStamp();
-    const bool isStampAhead = player().latestUpdateOnLives > runtime().clock().wallMs();
-    if (nbEarned > 0 || isStampAhead)
-        gainLives(nbEarned);
-}
 
 Lives::Lives(std::optional<Rgb> textColor, std::function<void(const std::string&)> updateTimerTextCB,
              std::function<void()> updateNbLivesCB)

@@ -3,23 +3,17 @@
 #include "game/Registry.h"
 #include "game/hud/kit/Texts.h"
 #include "game/hud/kit/Widget.h"
+#include "game/meta/LifeRules.h"
 #include "kiln/core/KlnClip.h"
 #include "platform/time/Timer.h"
 
 namespace game {
 
-/// The rules of the lives, and a row of hearts with the countdown to the next one. Lives come back only through a row:
-/// when it is built, when the game returns to the foreground and when its countdown ends, whether it is shown or not.
-class Lives : public Widget {
+/// A row of hearts with the countdown to the next life, which also answers for the rules. Lives come back only through
+/// a row: when it is built, when the game returns to the foreground and when its countdown ends, whether it is shown or
+/// not.
+class Lives : public Widget, public LifeRules {
 public:
-    static void loseLife();
-    /// The caller has checked that the player can pay.
-    static void refillLives(int price = Registry::PRICE_LIFE_REFILL);
-    /// Until the lives are full, or until the next one; 0 or less when that moment has passed. It changes nothing.
-    static int getRemainingSeconds(bool justForOneLife = false);
-    /// Adds the lives that the time since the last change has earned.
-    static void creditEarnedLives();
-
     /// As wide as the reference area. The first callback gets the time text every second, the second is told when the
     /// count has changed.
     explicit Lives(std::optional<Rgb> textColor = std::nullopt,

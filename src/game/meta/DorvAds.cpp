@@ -2,9 +2,7 @@
 
 #include "game/Locale.h"
 #include "game/Registry.h"
-#include "game/hud/popups/OkPopup.h"
 #include "kiln/core/Callbacks.h"
-#include "kiln/core/KlnCore.h"
 
 namespace game {
 namespace {
@@ -34,11 +32,14 @@ void DorvAds::displayRewardedPopup() {
     const KlnRewardedObj& request = _rewardedObj.value();
     const std::string announcement = grant(request.rewardedType) + Locale::text(GREAT);
     saveProfile();
-    KlnCore::currentScreen->add<OkPopup>(Locale::text(REWARD_WATCHED), announcement,
-                                         [this, callback = request.rewardedCB] {
-                                             cacheRewarded();
-                                             callIfSet(callback);
-                                         });
+    std::function<void()> onClosed = [this, callback = request.rewardedCB] {
+        cacheRewarded();
+        callIfSet(callback);
+    };
+    if (announce)
+        announce(Locale::text(REWARD_WATCHED), announcement, std::move(onClosed));
+    else
+        onClosed();
 }
 
 void DorvAds::displayRewardedCanceledPopup() {

@@ -17,6 +17,10 @@ public:
 
     using KlnAds::KlnAds;
 
+    /// Shows the announcement of a paid video and calls `okCB` once the player has closed it. The HUD supplies it;
+    /// without it the requester is called back at once.
+    std::function<void(const std::string& title, const std::string& content, std::function<void()> okCB)> announce;
+
 protected:
     void displayRewardedPopup() override;
     void displayRewardedCanceledPopup() override;

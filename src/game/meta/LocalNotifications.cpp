@@ -1,8 +1,8 @@
 #include "game/meta/LocalNotifications.h"
 
 #include "game/Locale.h"
-#include "game/hud/Lives.h"
 #include "game/meta/GiftTimer.h"
+#include "game/meta/LifeRules.h"
 #include "kiln/utils/KlnU.h"
 #include "platform/Runtime.h"
 #include "platform/core/Json.h"
@@ -51,7 +51,7 @@ void LocalNotifications::addAllNotifications() {
     };
     remind(NOTIF_48_TITLE, NOTIF_48_CONTENT, Registry::TWO_DAYS_REMINDER);
     remind(NOTIF_GIFT_TITLE, NOTIF_GIFT_CONTENT, secondsUntilNextGift());
-    remind(NOTIF_LIVES_TITLE, NOTIF_LIVES_CONTENT, Lives::getRemainingSeconds());
+    remind(NOTIF_LIVES_TITLE, NOTIF_LIVES_CONTENT, LifeRules::getRemainingSeconds());
 }
 
 void LocalNotifications::addNotification(const std::string& title, const std::string& body, int delaySeconds) {

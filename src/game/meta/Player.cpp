@@ -1,5 +1,7 @@
 #include "game/meta/Player.h"
 
+#include <algorithm>
+
 namespace game {
 
 Player::Player(std::string name) : KlnSaveProfile(std::move(name)) {
@@ -65,6 +67,10 @@ int& Player::nbBooster(BoosterType type) {
 bool& Player::hasSeenTutoBooster(BoosterType type) {
     return *std::array{&hasSeenTutoBoosterLine, &hasSeenTutoBoosterOneColor, &hasSeenTutoBoosterDelOne}.at(
         indexOf(type));
+}
+
+bool Player::isEquipped(int combo) const {
+    return std::ranges::count(selectedCombo, combo) > 0;
 }
 
 int Player::levelState(int level) const {

@@ -94,6 +94,9 @@ public:
     int& nbBooster(BoosterType type);
     bool& hasSeenTutoBooster(BoosterType type);
 
+    /// In one of the deck's slots.
+    bool isEquipped(int combo) const;
+
     /// Locked for a level that the table lacks.
     int levelState(int level) const;
     /// Does nothing for a level that the table lacks.

@@ -30,6 +30,7 @@ protected:
 
     void offerContinue(bool isMoves) {
         Registry::dorvAds = std::make_shared<DorvAds>("app");
+        Registry::dorvAds->announce = showOkPopup;
         Registry::dorvAds->cacheRewarded();
         screen->add<OutOfMovesTimePopup>(owner, isMoves,
                                          ContinueActions{note("rewarded"), note("gave up"), note("skipped")});

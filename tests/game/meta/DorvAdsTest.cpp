@@ -1,4 +1,5 @@
 #include "game/meta/DorvAds.h"
+#include "game/hud/popups/OkPopup.h"
 #include "game/meta/RateApp.h"
 #include "harness/Survey.h"
 #include "platform/core/Json.h"
@@ -11,6 +12,8 @@ namespace {
 
 class DorvAdsTest : public GameTest {
 protected:
+    DorvAdsTest() { ads.announce = showOkPopup; }
+
     harness::ScriptedAd& show(const std::string& type) {
         ads.cacheRewarded();
         ads.showRewarded({owner, type, 3, [this] { outcome += "paid"; }, [this] { outcome += "cancelled"; }});
@@ -47,6 +50,13 @@ TEST_F(DorvAdsTest, ARewardIsSavedThenAnnouncedAndTheRequesterHearsOfItAtOk) {
         EXPECT_EQ(outcome, "paid");
         EXPECT_EQ(screen->nbChildren(), 0);
     }
+}
+
+TEST_F(DorvAdsTest, WithoutAnAnnouncementTheRequesterIsPaidAtOnce) {
+    ads.announce = nullptr;
+    show(DorvAds::ADD_COINS).watchToTheEnd();
+    EXPECT_EQ(outcome, "paid");
+    EXPECT_EQ(saved("totalCoins"), 110);
 }
 
 TEST_F(DorvAdsTest, AVideoClosedEarlyGrantsAndShowsNothing) {

@@ -3,8 +3,8 @@
 #include "game/Locale.h"
 #include "game/Registry.h"
 #include "game/hud/deckEditor/Slide.h"
+#include "game/hud/demos/DemoCombo.h"
 #include "game/hud/kit/Pictures.h"
-#include "game/screens/comboPages/tutos/DemoCombo.h"
 #include "kiln/core/Disposal.h"
 #include "platform/Runtime.h"
 
@@ -77,6 +77,7 @@ void DeckEditor::displayValidateButton(bool isShown) {
 }
 
 void DeckEditor::open() {
+    _isOpen = true;
     slideOut(*_closedButtons, DIST_BUTTONS);
     showEditor();
     toggled.emit(true);
@@ -158,6 +159,7 @@ void DeckEditor::validate() {
 }
 
 void DeckEditor::close() {
+    _isOpen = false;
     _row.setDeck(player().selectedCombo);
     hideEditor();
     slideIn(_row);

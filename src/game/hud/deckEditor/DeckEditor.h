@@ -25,6 +25,16 @@ public:
     /// In the grid. Null for a number that is no combo.
     KlnButton* comboButton(int combo) const;
 
+    // Where the player stands, for a lesson that follows along.
+    bool isOpen() const { return _isOpen; }
+    /// NO_COMBO unless one is presented.
+    int presentedCombo() const { return _demoCombo ? _presentedCombo : NO_COMBO; }
+    /// The one that waits for a slot, or NO_COMBO.
+    int comboToPlace() const { return _selectedCombo; }
+    bool canValidate() const { return _btnValidateChangeDeck->isVisible; }
+    /// In the row of slots, saved or not.
+    bool isInDeck(int combo) const;
+
 private:
     ButtonPtr addButton(Container& group, TextKey label, std::function<void()> callBack, std::string sound = "");
     void addTitle(TextKey title, double y);
@@ -47,8 +57,6 @@ private:
     void validate();
     void close();
 
-    bool isInDeck(int combo) const;
-
     DorvPopup& _popup;
     DeckRow& _row;
 
@@ -66,6 +74,7 @@ private:
     ButtonPtr _btnEquip;
     NodePtr _demoCombo;
 
+    bool _isOpen = false;
     int _presentedCombo = NO_COMBO;
     /// The one that waits for a slot.
     int _selectedCombo = NO_COMBO;

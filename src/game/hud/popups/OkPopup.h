@@ -10,4 +10,7 @@ public:
     OkPopup(std::string title, std::string content, std::function<void()> okCB = {});
 };
 
+/// Opens one on the current screen.
+void showOkPopup(const std::string& title, const std::string& content, std::function<void()> okCB);
+
 } // namespace game

@@ -5,12 +5,12 @@
 #include "game/hud/Lives.h"
 #include "game/hud/deckEditor/DeckEditor.h"
 #include "game/hud/deckEditor/Slide.h"
+#include "game/hud/demos/TutoGameMap.h"
 #include "game/hud/kit/Pictures.h"
 #include "game/hud/kit/Sparkles.h"
+#include "game/hud/lessons/TutoCombo.h"
 #include "game/hud/popups/briefing/MissionFaces.h"
 #include "game/meta/DorvAds.h"
-#include "game/screens/tutos/TutoGameMap.h"
-#include "game/screens/tutos/overlays/TutoCombo.h"
 #include "kiln/core/Callbacks.h"
 #include "kiln/core/Disposal.h"
 #include "platform/time/Tween.h"
@@ -173,15 +173,21 @@ void PreLevelPopup::unlockCombo() {
 
 void PreLevelPopup::onAdded() {
     DorvPopup::onAdded();
-    if (_isComboNew)
-        announceCombo();
+    announceCombo();
 }
 
 void PreLevelPopup::announceCombo() {
-    if (opensSlot(_indexCombo))
+    if (_isComboNew && opensSlot(_indexCombo))
         addComboBubble();
-    else if (_deckEditor)
+    else if (isDeckLessonDue())
         add<TutoCombo>(_indexCombo, *this);
+}
+
+// Owning the combo is saved as soon as the level gives it, so a lesson left before the end would be lost: it is due
+// again until the combo is in the deck and the level has taught it.
+bool PreLevelPopup::isDeckLessonDue() const {
+    return _deckEditor && _indexCombo >= FIRST_SPARE_COMBO && !player().hasSeenTutoCombo.at(_indexCombo) &&
+           !player().isEquipped(_indexCombo);
 }
 
 void PreLevelPopup::addComboBubble() {

@@ -36,6 +36,8 @@ public:
     Lives* lives() const { return _lives.get(); }
     /// The sparkles on the combo that the level gives; null while there are none.
     KlnEmitter* comboEmitter() const { return _comboEmitter.get(); }
+    /// Null until the player owns a spare combo.
+    DeckEditor* deckEditor() const { return _deckEditor.get(); }
 
     void dispose() override;
 
@@ -52,8 +54,9 @@ private:
 
     void unlockCombo();
     void onAdded() override;
-    /// The first time that the level gives it.
+    /// The first time that the level gives it or, for a spare combo, until it is in the deck and has been played.
     void announceCombo();
+    bool isDeckLessonDue() const;
     void addComboBubble();
     void displayComboFX(KlnButton& button);
 

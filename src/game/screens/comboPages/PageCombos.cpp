@@ -44,10 +44,6 @@ bool isOwned(int combo) {
     return player().hasCombo.at(combo);
 }
 
-bool isEquipped(int combo) {
-    return std::ranges::count(player().selectedCombo, combo) > 0;
-}
-
 NodePtr makeComboTile(int combo) {
     const auto tile = std::make_shared<Container>();
     const Point center = addPicture(*tile, "BtnSquareBlue")->bounds().center();
@@ -88,11 +84,11 @@ void PageCombos::showEntry(int combo) {
     onTap(*picture, [this, combo] { present(combo); });
     onTap(*action, [this, combo] { onActionTapped(combo); });
     for (const ButtonPtr& button : {picture, action})
-        button->setEnabled(!isEquipped(combo));
+        button->setEnabled(!player().isEquipped(combo));
 }
 
 ButtonPtr PageCombos::makeActionButton(int combo) const {
-    if (isEquipped(combo))
+    if (player().isEquipped(combo))
         return labelledButton("BtnMedGray", Locale::text(SELECTED), TEXT_SIZE);
     if (!isOwned(combo))
         return priceButton("BtnMedGold", Registry::comboPrices.at(combo), TEXT_SIZE);

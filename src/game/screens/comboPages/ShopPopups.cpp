@@ -2,8 +2,8 @@
 
 #include "game/Locale.h"
 #include "game/Registry.h"
+#include "game/hud/demos/DemoCombo.h"
 #include "game/hud/kit/Pictures.h"
-#include "game/screens/comboPages/tutos/DemoCombo.h"
 #include "kiln/utils/KlnU.h"
 
 namespace game {

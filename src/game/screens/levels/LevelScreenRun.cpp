@@ -32,7 +32,8 @@ void LevelScreen::onClosePopup() {
 
 void LevelScreen::startLessons() {
     const Lesson& lesson = _missionVO.lesson;
-    if (lesson.kind == Lesson::Kind::ComboUnlocked &&
+    // Without the combo in the deck there is nothing to teach, and the lesson waits for a later game.
+    if (lesson.kind == Lesson::Kind::ComboUnlocked && player().isEquipped(lesson.number) &&
         !std::exchange(player().hasSeenTutoCombo.at(lesson.number), true)) {
         saveProfile();
         add<TutoComboInGame>(*this);

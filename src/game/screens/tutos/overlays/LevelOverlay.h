@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/hud/lessons/GuidedOverlay.h"
 #include "game/screens/levels/LevelScreen.h"
-#include "game/screens/tutos/overlays/GuidedOverlay.h"
 
 namespace game {
 

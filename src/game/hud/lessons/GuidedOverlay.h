@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/screens/tutos/overlays/TextBox.h"
-#include "game/screens/tutos/overlays/Veil.h"
+#include "game/hud/lessons/TextBox.h"
+#include "game/hud/lessons/Veil.h"
 
 namespace game {
 

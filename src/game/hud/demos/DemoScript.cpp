@@ -1,4 +1,4 @@
-#include "game/screens/tutos/DemoScript.h"
+#include "game/hud/demos/DemoScript.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "game/screens/tutos/overlays/GuidedOverlay.h"
+#include "game/hud/lessons/GuidedOverlay.h"
 
 #include "game/hud/kit/Fades.h"
 #include "game/hud/kit/Pictures.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/screens/tutos/DemoScript.h"
+#include "game/hud/demos/DemoScript.h"
 #include "game/tilemap/GameMap.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/screens/tutos/overlays/TextBox.h"
+#include "game/hud/lessons/TextBox.h"
 
 #include "game/hud/kit/Fades.h"
 #include "game/hud/kit/Pictures.h"

@@ -1,4 +1,4 @@
-#include "game/screens/tutos/TutoGameMap.h"
+#include "game/hud/demos/TutoGameMap.h"
 
 #include "game/hud/kit/Pictures.h"
 #include "game/hud/kit/Texts.h"

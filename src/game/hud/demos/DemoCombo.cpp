@@ -1,4 +1,4 @@
-#include "game/screens/comboPages/tutos/DemoCombo.h"
+#include "game/hud/demos/DemoCombo.h"
 
 #include "game/Registry.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/screens/tutos/TutoGameMap.h"
+#include "game/hud/demos/TutoGameMap.h"
 
 namespace game {
 

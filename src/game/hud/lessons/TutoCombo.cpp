@@ -1,5 +1,7 @@
-#include "game/screens/tutos/overlays/TutoCombo.h"
+#include "game/hud/lessons/TutoCombo.h"
 
+#include "game/Registry.h"
+#include "game/hud/deckEditor/DeckEditor.h"
 #include "game/hud/popups/PreLevelPopup.h"
 #include "kiln/core/KlnCore.h"
 #include "kiln/utils/KlnRectSlicer.h"
@@ -19,6 +21,8 @@ struct Step {
     bool showsSparkles = true;
 };
 
+enum StepIndex : std::size_t { STEP_OPEN, STEP_PRESENT, STEP_EQUIP, STEP_PLACE, STEP_VALIDATE, STEP_DONE };
+
 constexpr Step STEPS[] = {
     {.text = TUTO_COMBO_START, .holeArt = "MaskButtonBig", .holeCenter = {0, 197}},
     {.text = TUTO_COMBO_TAP_IT, .holeArt = "MaskButtonSquare", .holeCenter = {-90, 118}, .comboPitch = 60},
@@ -30,8 +34,6 @@ constexpr Step STEPS[] = {
 
 constexpr int FIRST_COMBO_OF_ROW = 4;
 constexpr double TEXT_BOX_Y = 680;
-/// As long as the screen takes to appear.
-constexpr double DEAF_SECONDS = 1;
 
 } // namespace
 
@@ -41,9 +43,8 @@ TutoCombo::TutoCombo(int iCombo, PreLevelPopup& preLevelPopup)
     _cover->alpha = 0;
     _cover->setRoomRect(coveredArea());
     playStep();
-    delayedCall(*this, DEAF_SECONDS, [this] {
-        KlnCore::stage->on(EventType::Click, *this, [this](const Event& event) { onClickStage(event); });
-    });
+    // From the first moment, so that no press, however early, leaves it behind the editor.
+    KlnCore::stage->on(EventType::Click, *this, [this] { onClickStage(); });
 }
 
 void TutoCombo::playStep() {
@@ -61,15 +62,35 @@ void TutoCombo::playStep() {
         sparkles->isVisible = step.showsSparkles;
 }
 
-void TutoCombo::onClickStage(const Event& click) {
-    // A hole is a little larger than its controls, and a click between them has done nothing.
-    const bool isObeyed = veil().isOpenAt(click.position) && dynamic_cast<KlnButton*>(click.target);
-    if (veil().isVisible && !isObeyed)
-        return;
-    if (++_step < std::size(STEPS))
-        playStep();
-    else
+// The click has done its work below by now, so the editor already stands where it leads.
+void TutoCombo::onClickStage() {
+    const std::optional<std::size_t> step = _step == STEP_DONE ? std::nullopt : stepOfEditor();
+    if (!step) {
+        if (KlnEmitter* sparkles = _preLevelPopup.comboEmitter())
+            sparkles->isVisible = true;
         discard(*this);
+        return;
+    }
+    if (*step != _step) {
+        _step = *step;
+        playStep();
+    }
+}
+
+std::optional<std::size_t> TutoCombo::stepOfEditor() const {
+    const DeckEditor* editor = _preLevelPopup.deckEditor();
+    if (!editor)
+        return std::nullopt;
+    if (!editor->isOpen())
+        return player().isEquipped(_iCombo) ? STEP_DONE : STEP_OPEN;
+    if (editor->presentedCombo() != NO_COMBO)
+        return editor->presentedCombo() == _iCombo && !editor->isInDeck(_iCombo) ? std::optional(STEP_EQUIP)
+                                                                                 : std::nullopt;
+    if (editor->comboToPlace() != NO_COMBO)
+        return editor->comboToPlace() == _iCombo ? std::optional(STEP_PLACE) : std::nullopt;
+    if (!editor->isInDeck(_iCombo))
+        return STEP_PRESENT;
+    return editor->canValidate() ? std::optional(STEP_VALIDATE) : std::nullopt;
 }
 
 } // namespace game

@@ -1,4 +1,4 @@
-#include "game/screens/tutos/overlays/Veil.h"
+#include "game/hud/lessons/Veil.h"
 
 #include "kiln/utils/KlnSwf.h"
 

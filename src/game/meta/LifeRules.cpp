@@ -1,0 +1,54 @@
+#include "game/meta/LifeRules.h"
+
+#include "platform/Runtime.h"
+
+#include <cmath>
+
+namespace game {
+
+/// Never negative, so that a clock set back cannot lengthen the wait beyond one period.
+double LifeRules::secondsSinceStamp() {
+    return std::max(runtime().clock().wallMs() - player().latestUpdateOnLives, 0.0) / 1000;
+}
+
+double LifeRules::nbPeriodsSinceStamp() {
+    return std::floor(secondsSinceStamp() / PERIOD_SECONDS);
+}
+
+bool LifeRules::areLivesFull() {
+    return player().latestNbLives >= Registry::MAX_NB_LIVES;
+}
+
+void LifeRules::gainLives(double nbLives) {
+    player().latestNbLives =
+        static_cast<int>(std::min<double>(player().latestNbLives + nbLives, Registry::MAX_NB_LIVES));
+    player().latestUpdateOnLives = runtime().clock().wallMs();
+    saveProfile();
+}
+
+void LifeRules::loseLife() {
+    if (areLivesFull())
+        player().latestUpdateOnLives = runtime().clock().wallMs();
+    player().latestNbLives = std::max(player().latestNbLives - 1, 0);
+    saveProfile();
+}
+
+void LifeRules::refillLives(int price) {
+    player().totalCoins -= price;
+    gainLives(Registry::MAX_NB_LIVES);
+}
+
+int LifeRules::getRemainingSeconds(bool justForOneLife) {
+    const int nbPeriods = justForOneLife ? 1 : Registry::MAX_NB_LIVES - player().latestNbLives;
+    return static_cast<int>(
+        std::max<double>(nbPeriods * PERIOD_SECONDS - secondsSinceStamp(), std::numeric_limits<int>::min()));
+}
+
+void LifeRules::creditEarnedLives() {
+    const double nbEarned = nbPeriodsSinceStamp();
+    const bool isStampAhead = player().latestUpdateOnLives > runtime().clock().wallMs();
+    if (nbEarned > 0 || isStampAhead)
+        gainLives(nbEarned);
+}
+
+} // namespace game
