@@ -57,6 +57,11 @@ Bitmap renderText(const std::string& text, const TextAppearance& appearance, std
     return picture;
 }
 
+Size measureText(const std::string& text, const TextAppearance& appearance) {
+    const TextLayout layout(runtime().fonts(), text, formatOf(appearance));
+    return {layout.width() + 2 * MARGIN, layout.height() + 2 * MARGIN};
+}
+
 Bitmap blankBitmap(double width, double height) {
     const auto side = [](double length) { return static_cast<int>(std::clamp<double>(length, 1, Bitmap::MAX_SIDE)); };
     return {side(width), side(height)};
