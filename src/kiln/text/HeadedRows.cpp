@@ -32,6 +32,12 @@ std::vector<Row> splitIntoRows(Row items, std::size_t nbRows) {
     return rows;
 }
 
+/// In reference units, as the piece would be on the reference stage.
+double referenceWidthOf(const Node& piece) {
+    const auto* text = dynamic_cast<const KlnText*>(&piece);
+    return text ? text->referenceWidth() : piece.width() / KlnCore::scale;
+}
+
 double widthOf(Row row, double gutter) {
     double width = -gutter;
     for (const NodePtr& piece : row)
@@ -48,12 +54,15 @@ void placeRow(Row row, Point start, double gutter) {
 
 } // namespace
 
-void layOutHeadedRows(std::vector<NodePtr> pieces, double lineWidth, double maxWidth, double gutter) {
+void layOutHeadedRows(std::vector<NodePtr> pieces, double maxWidth, double gutter) {
     std::erase(pieces, nullptr);
     if (pieces.size() < 2)
         return;
     const Row items = Row(pieces).subspan(1);
-    const double nbRowsNeeded = (lineWidth - pieces.front()->width() - gutter) / std::max(maxWidth, 1.0) + 1;
+    double lineWidth = -gutter / KlnCore::scale;
+    for (const NodePtr& piece : items)
+        lineWidth += referenceWidthOf(*piece) + gutter / KlnCore::scale;
+    const double nbRowsNeeded = lineWidth / std::max(maxWidth, 1.0) + 1;
     std::vector<Row> rows = splitIntoRows(
         items, static_cast<std::size_t>(std::clamp(nbRowsNeeded, 1.0, static_cast<double>(items.size()))));
     const double top = rows.size() > 1 ? -scaled(LIFT) : 0;

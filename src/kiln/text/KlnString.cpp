@@ -83,7 +83,7 @@ void KlnString::distribute() {
         cursor += (_isRow ? child->width() : child->height()) + _gutter;
     }
     if (_maxWidth)
-        layOutHeadedRows(_pieces, localBounds().width, *_maxWidth, _gutter);
+        layOutHeadedRows(_pieces, *_maxWidth, _gutter);
 }
 
 void KlnString::dispose() {

@@ -16,7 +16,7 @@ struct StripOptions {
     bool bold = false;
     /// On the first element. TOP, MIDDLE and BOTTOM make a row; LEFT, CENTER and RIGHT a column.
     TextAlignments::Alignment align = TextAlignments::MIDDLE;
-    /// In pixels. Makes the first element a heading, over centred rows of about that width.
+    /// In reference units. Makes the first element a heading, over centred rows of about that width.
     std::optional<double> maxWidth;
 };
 

@@ -101,6 +101,14 @@ void KlnText::dispose() {
     discardChildren(*this);
 }
 
+double KlnText::referenceWidth() const {
+    if (!_isAutoSized || _isBitmapFont)
+        return width() / KlnCore::scale;
+    TextAppearance atReference = _appearance;
+    atReference.font.size /= KlnCore::scale;
+    return measureText(_text, atReference).width;
+}
+
 void KlnText::freezeBox() {
     change(_isAutoSized, false);
 }

@@ -52,6 +52,10 @@ public:
     void setWidth(double /*width*/) override { freezeBox(); }
     void setHeight(double /*height*/) override { freezeBox(); }
 
+    /// In reference units: the width that the text has on a stage of the reference size. Unlike width() over the scale,
+    /// it is the same at every scale, since the font's hinting and the thin margin round the text differently at each.
+    double referenceWidth() const;
+
     /// The box round what is really drawn, in the text's own space.
     Rect inkBounds() const;
 

@@ -36,6 +36,11 @@ TextLayout shrinkToFit(const std::string& text, const TextAppearance& appearance
     return layout;
 }
 
+/// The picture's size for a text drawn without a box.
+Size paddedSize(const TextLayout& layout) {
+    return {layout.width() + 2 * MARGIN, layout.height() + 2 * MARGIN};
+}
+
 int topOfText(int textHeight, int boxHeight, TextAlignments::Alignment vAlign) {
     const int spare = boxHeight - textHeight;
     return vAlign == TOP ? MARGIN : vAlign == BOTTOM ? spare - MARGIN : spare / 2;
@@ -46,7 +51,7 @@ int topOfText(int textHeight, int boxHeight, TextAlignments::Alignment vAlign) {
 Bitmap renderText(const std::string& text, const TextAppearance& appearance, std::optional<Size> box) {
     const TextLayout layout =
         box ? shrinkToFit(text, appearance, *box) : TextLayout(runtime().fonts(), text, formatOf(appearance));
-    const Size size = box.value_or(Size{layout.width() + 2 * MARGIN, layout.height() + 2 * MARGIN});
+    const Size size = box.value_or(paddedSize(layout));
     const int top = topOfText(layout.height(), size.height, appearance.vAlign);
 
     Bitmap picture = blankBitmap(size.width, size.height);
@@ -55,6 +60,10 @@ Bitmap renderText(const std::string& text, const TextAppearance& appearance, std
         applyGlow(picture, glow);
     picture.caption.text = text;
     return picture;
+}
+
+Size measureText(const std::string& text, const TextAppearance& appearance) {
+    return paddedSize(TextLayout(runtime().fonts(), text, formatOf(appearance)));
 }
 
 Bitmap blankBitmap(double width, double height) {

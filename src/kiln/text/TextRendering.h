@@ -19,6 +19,9 @@ struct TextAppearance {
 /// picture is the size of the text and a thin margin.
 Bitmap renderText(const std::string& text, const TextAppearance& appearance, std::optional<Size> box);
 
+/// The size of the picture that renderText would draw without a box.
+Size measureText(const std::string& text, const TextAppearance& appearance);
+
 /// A transparent bitmap of the nearest size that a bitmap can have.
 Bitmap blankBitmap(double width, double height);
 

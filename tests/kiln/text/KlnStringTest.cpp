@@ -81,6 +81,26 @@ TEST_F(KlnStringTest, KeepsEachCountWithItsIconAndPutsLeftoversInTheLastRow) {
     }
 }
 
+TEST_F(KlnStringTest, BreaksIntoRowsAlikeAtEveryScale) {
+    // Counts and icons as a level's list has them. The texts are hinted, and keep a margin of whole pixels, at each
+    // size.
+    const auto rowStartsAt = [](double scale, double maxWidth) {
+        KlnCore::scale = scale;
+        std::vector<KlnString::Element> elements{std::make_shared<KlnText>("Collect", TextOptions{.font = FONT})};
+        for (const char* count : {" 36", " 2", " 5", " 4"})
+            elements.insert(elements.end(), {std::make_shared<KlnText>(count, TextOptions{.font = FONT, .size = 20}),
+                                             solid(static_cast<int>(28 * scale), 28)});
+        const KlnString strip(std::move(elements), {.gutter = 4, .maxWidth = maxWidth});
+        std::vector<bool> starts;
+        for (int i = 2; i < strip.nbChildren(); ++i)
+            starts.push_back(strip.childAt(i)->y > strip.childAt(i - 1)->y + strip.childAt(i - 1)->height() / 2);
+        return starts;
+    };
+    for (double maxWidth = 120; maxWidth < 280; maxWidth += 0.5)
+        for (const double scale : {1.25, 2.25, 3.0})
+            EXPECT_EQ(rowStartsAt(scale, maxWidth), rowStartsAt(1, maxWidth)) << maxWidth << " at " << scale;
+}
+
 TEST_F(KlnStringTest, BakesARowFromItsOrigin) {
     const BitmapPtr picture = KlnString({solid(10, 10), solid(10, 20)}, {.gutter = 5}).getBmp(2);
     EXPECT_EQ(picture->size(), (Size{50, 40}));

@@ -26,6 +26,7 @@ public:
     int iLevel() const { return _iLevel; }
     const MissionVO& missionVO() const { return _missionVO; }
     StarBar& starBar() const { return *_starBar; }
+    const Objective& objective() const { return *_objective; }
     /// Null while no booster is unlocked.
     Boosters* boosters() const { return _boosters.get(); }
     /// Null outside pattern levels.

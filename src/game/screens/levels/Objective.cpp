@@ -58,7 +58,8 @@ void Objective::addList(Point hudSize) {
                             .icon = std::make_shared<Picture>(objectiveArt(type, ICON_SCALE))});
         elements.insert(elements.end(), {_entries.back().count, _entries.back().icon});
     }
-    _list = add<KlnString>(std::move(elements), StripOptions{.gutter = GUTTER, .maxWidth = hudSize.x / 2});
+    const double hudWidth = hudSize.x / KlnCore::scale;
+    _list = add<KlnString>(std::move(elements), StripOptions{.gutter = GUTTER, .maxWidth = hudWidth / 2});
     centerOn(*_list, {scaled(CENTER_X), hudSize.y / 2});
 }
 

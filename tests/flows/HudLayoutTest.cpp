@@ -1,0 +1,126 @@
+#include "game/meta/LevelTable.h"
+#include "platform/core/Json.h"
+#include "support/FlowTest.h"
+
+using namespace game;
+using namespace harness;
+using testing::WithParamInterface;
+
+namespace {
+
+/// The box round what a piece really draws, on the stage. Hidden pieces are left out, but not transparent ones: the
+/// HUD is measured before it fades in.
+Rect inkOnStage(const Node& piece) {
+    if (!piece.isVisible)
+        return {};
+    if (const auto* picture = dynamic_cast<const Picture*>(&piece)) {
+        if (!picture->bitmap)
+            return {};
+        const Rect drawn = picture->bitmap->visibleBounds();
+        const Point from = picture->localToStage(drawn.topLeft());
+        const Point to = picture->localToStage({drawn.right(), drawn.bottom()});
+        return Rect::fromEdges(std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
+                               std::max(from.y, to.y));
+    }
+    Rect ink;
+    if (const auto* container = dynamic_cast<const Container*>(&piece))
+        for (const NodePtr& child : container->children())
+            ink = ink.united(inkOnStage(*child));
+    return ink;
+}
+
+std::string describe(const Rect& rect) {
+    std::ostringstream text;
+    text << "(" << rect.x << ", " << rect.y << ") to (" << rect.right() << ", " << rect.bottom() << ")";
+    return text.str();
+}
+
+/// The lines of a list or a sentence, its heading included; 0 for a pattern.
+int nbLinesOf(const Objective& objective) {
+    if (objective.pattern())
+        return 0;
+    const auto& list = dynamic_cast<const Container&>(*objective.childAt(0));
+    int nbLines = 1;
+    for (int i = 1; i < list.nbChildren(); ++i) {
+        const Node& previous = *list.childAt(i - 1);
+        if (list.childAt(i)->y > previous.y + previous.height() / 2)
+            ++nbLines;
+    }
+    return nbLines;
+}
+
+/// A theme, by its place in the shop's list, and a language.
+class HudLayoutTest : public FlowTest, public WithParamInterface<std::tuple<int, std::string>> {
+protected:
+    static constexpr Size STAGES[] = {{480, 800}, {600, 800}, {1080, 2340}};
+
+    void startOn(Size stage) {
+        start({.size = stage, .languageCode = std::get<std::string>(GetParam()), .hasAds = false});
+        HeadlessGame::set("skin", std::get<int>(GetParam()));
+        // A full deck takes the most room beside the objective.
+        for (int slot = 0; slot < std::ssize(player().selectedCombo); ++slot) {
+            player().hasCombo.at(slot) = true;
+            player().selectedCombo.at(slot) = slot;
+        }
+    }
+
+    /// On its briefing, which leaves the HUD where play will find it.
+    LevelScreen& build(int iLevel) {
+        goTo<LevelScreen>(iLevel, missionOf(*Registry::csvLevels, iLevel));
+        wait(1.0 / 60);
+        return level();
+    }
+
+    static void expectInsideTheHud(const LevelScreen& screen, const std::string& where) {
+        const Objective& objective = screen.objective();
+        const Rect hud = inkOnStage(*screen.bgHUD()).intersected(Rect::fromSize(KlnCore::stage->size()));
+        const Rect ink = inkOnStage(objective);
+        EXPECT_TRUE(hud.contains(ink)) << where << describe(ink) << " is out of the HUD " << describe(hud);
+
+        const std::pair<const char*, const Node*> neighbours[] = {
+            {"deck", screen.deckView()}, {"moves", screen.moves()},       {"clock", screen.chrono()},
+            {"score", &screen.score()},  {"star bar", &screen.starBar()},
+        };
+        for (const auto& [name, neighbour] : neighbours) {
+            if (neighbour) {
+                EXPECT_FALSE(ink.overlaps(inkOnStage(*neighbour))) << where << describe(ink) << " is over the " << name;
+            }
+        }
+
+        if (const Pattern* pattern = objective.pattern()) {
+            Rect title;
+            for (const NodePtr& child : objective.children())
+                if (child.get() != pattern)
+                    title = title.united(inkOnStage(*child));
+            EXPECT_FALSE(title.overlaps(inkOnStage(*pattern))) << where << "the title is over the pattern";
+        }
+    }
+};
+
+TEST_P(HudLayoutTest, ObjectiveOfEveryLevelLiesInTheHudAndBreaksAlikeAtEverySize) {
+    std::map<Size, std::vector<int>, decltype([](Size a, Size b) { return a.width < b.width; })> nbLines;
+    for (const Size stage : STAGES) {
+        startOn(stage);
+        for (int iLevel = 0; iLevel < Registry::nbLevels; ++iLevel) {
+            const LevelScreen& screen = build(iLevel);
+            const std::string where = "level " + std::to_string(iLevel + 1) + " at " + std::to_string(stage.width) +
+                                      "x" + std::to_string(stage.height) + ": ";
+            expectInsideTheHud(screen, where);
+            nbLines[stage].push_back(nbLinesOf(screen.objective()));
+        }
+    }
+    for (int iLevel = 0; iLevel < Registry::nbLevels; ++iLevel)
+        for (const Size stage : STAGES)
+            EXPECT_EQ(nbLines[stage][iLevel], nbLines[STAGES[0]][iLevel])
+                << "level " << iLevel + 1 << " at " << stage.width << "x" << stage.height;
+}
+
+// Every theme, for its font and its art, in both languages.
+INSTANTIATE_TEST_SUITE_P(Themes, HudLayoutTest,
+                         testing::Combine(testing::Range(0, Skin::NB_THEMES), testing::Values("en", "fr")),
+                         [](const auto& info) {
+                             return "theme" + std::to_string(std::get<int>(info.param)) + "_" +
+                                    std::get<std::string>(info.param);
+                         });
+
+} // namespace
