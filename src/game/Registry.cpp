@@ -63,9 +63,9 @@ void Registry::reset() {
     isFirstSession = isControlDown = isShiftDown = false;
 }
 
-void saveProfile() {
-    KlnCore::localSave->saveAll();
+bool saveProfile() {
     log::debug("saveAll");
+    return KlnCore::localSave->saveAll();
 }
 
 } // namespace game
