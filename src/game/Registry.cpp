@@ -64,8 +64,9 @@ void Registry::reset() {
 }
 
 bool saveProfile() {
+    const bool isSaved = KlnCore::localSave->saveAll();
     log::debug("saveAll");
-    return KlnCore::localSave->saveAll();
+    return isSaved;
 }
 
 } // namespace game
