@@ -58,6 +58,10 @@ namespace {
     failToRead(path, std::strerror(errno));
 }
 
+[[noreturn]] void failToWrite(const fs::path& path, int error) {
+    throw std::runtime_error("Cannot write " + path.string() + ": " + std::strerror(error));
+}
+
 } // namespace
 
 std::string readFile(const fs::path& path) {
@@ -105,33 +109,34 @@ void writeFile(const fs::path& path, std::string_view bytes) {
 
 bool writeNewFile(const fs::path& folder, const std::string& name, std::string_view bytes) {
     const fs::path path = folder / name;
-    const auto fail = [&path] {
-        throw std::runtime_error("Cannot write " + path.string() + ": " + std::strerror(errno));
-    };
     const int folderNumber = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (folderNumber < 0)
-        fail();
+        failToWrite(path, errno);
     const int number = ::openat(folderNumber, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     const int openError = errno;
     ::close(folderNumber);
     if (number < 0 && openError == EEXIST)
         return false;
-    errno = openError;
     if (number < 0)
-        fail();
-    for (std::string_view rest = bytes; !rest.empty();) {
-        const ssize_t count = ::write(number, rest.data(), rest.size());
-        if (count <= 0) {
-            const int writeError = count < 0 ? errno : ENOSPC;
-            ::close(number);
-            errno = writeError;
-            fail();
-        }
-        rest.remove_prefix(count);
+        failToWrite(path, openError);
+    try {
+        writeAll(number, bytes, path);
+    } catch (...) {
+        ::close(number);
+        throw;
     }
     if (::close(number) != 0)
-        fail();
+        failToWrite(path, errno);
     return true;
+}
+
+void writeAll(int descriptor, std::string_view bytes, const fs::path& path) {
+    for (std::string_view rest = bytes; !rest.empty();) {
+        const ssize_t count = ::write(descriptor, rest.data(), rest.size());
+        if (count <= 0)
+            failToWrite(path, count < 0 ? errno : ENOSPC);
+        rest.remove_prefix(count);
+    }
 }
 
 } // namespace platform

@@ -40,6 +40,9 @@ std::string readFile(const std::filesystem::path& path);
 std::string readRegularFile(int descriptor, const std::filesystem::path& path);
 /// Throws std::runtime_error, naming the file, when it cannot be written.
 void writeFile(const std::filesystem::path& path, std::string_view bytes);
+/// Writes every byte to a file open for writing under `descriptor`, which `path` names in messages. Throws
+/// std::runtime_error on failure.
+void writeAll(int descriptor, std::string_view bytes, const std::filesystem::path& path);
 /// Makes a file in a folder, following a link at neither. False, with nothing written, when the name is taken; throws
 /// std::runtime_error, naming the file, when it cannot be written.
 bool writeNewFile(const std::filesystem::path& folder, const std::string& name, std::string_view bytes);

@@ -35,11 +35,7 @@ public:
         require(::unlink(file.c_str()) == 0 || errno == ENOENT, "write", file);
         const Descriptor target(file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
         require(target.isOpen(), "write", file);
-        for (std::string_view rest = bytes; !rest.empty();) {
-            const ssize_t count = ::write(target.number(), rest.data(), rest.size());
-            require(count > 0, "write", file);
-            rest.remove_prefix(count);
-        }
+        writeAll(target.number(), bytes, file);
     }
 
     void sync(const Path& path) override {

@@ -127,8 +127,9 @@ private:
             _isChecked = read.isChecked;
             return true;
         } catch (const std::runtime_error& error) {
+            // Throws when the folder cannot be looked into.
             if (!_disk->exists(file))
-                throw;
+                return false;
             setAside(file, error.what());
             return false;
         }
