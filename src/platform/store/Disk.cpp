@@ -26,6 +26,8 @@ public:
         const Descriptor source(file, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
         if (!source.isOpen() && errno == ENOENT)
             return std::nullopt;
+        if (!source.isOpen() && errno == ELOOP)
+            throw std::runtime_error("Cannot read " + file.string() + ": it is a link");
         require(source.isOpen(), "read", file);
         return readRegularFile(source.number(), file);
     }
