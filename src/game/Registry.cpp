@@ -63,9 +63,10 @@ void Registry::reset() {
     isFirstSession = isControlDown = isShiftDown = false;
 }
 
-void saveProfile() {
-    KlnCore::localSave->saveAll();
+bool saveProfile() {
+    const bool isSaved = KlnCore::localSave->saveAll();
     log::debug("saveAll");
+    return isSaved;
 }
 
 } // namespace game

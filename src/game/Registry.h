@@ -132,7 +132,8 @@ inline Player& player() {
     return *Registry::player;
 }
 
-/// Writes the whole profile to the device. Whoever changes the profile calls this; it never saves itself.
-void saveProfile();
+/// Writes the whole profile to the device. Whoever changes the profile calls this; it never saves itself. True when
+/// it has been written.
+bool saveProfile();
 
 } // namespace game

@@ -4,9 +4,11 @@
 #include "game/hud/Lives.h"
 #include "game/meta/DorvAds.h"
 #include "game/meta/LocalNotifications.h"
+#include "platform/core/FileSet.h"
 #include "platform/core/Json.h"
 #include "platform/scene/Picture.h"
 #include "support/FlowTest.h"
+#include "support/SavedProgress.h"
 
 #include <set>
 
@@ -43,6 +45,24 @@ TEST_F(StartUpTest, TheDeviceChoosesTheLanguageOnlyOnceAndPreferencesSurviveARes
     EXPECT_EQ(Skin::i(), 5);
     playSound("sndWin");
     EXPECT_THAT(takeEvents(EventKind::Sound), IsEmpty());
+}
+
+TEST_F(StartUpTest, ASaveFromBeforeTheCheckLoadsWithAllItsProgress) {
+    platform::writeFile(dataFolder / "Dorv.json", PROGRESS_WITHOUT_CHECK);
+    const Json stored = Json::parse(PROGRESS_WITHOUT_CHECK)["player0"];
+    for (int run = 0; run < 2; ++run) {
+        start();
+        EXPECT_EQ(player().totalCoins, 1234);
+        EXPECT_EQ(player().lastUnlockedLevel, 37);
+        EXPECT_EQ(player().skin, 2);
+        EXPECT_EQ(Locale::lang, Locale::FRENCH);
+        for (const auto& [key, state] : stored["levelStates"].items())
+            EXPECT_EQ(player().levelStates.at(key), state) << key;
+        app->set("totalCoins", 1235);
+        app->set("totalCoins", 1234);
+    }
+    EXPECT_FALSE(std::filesystem::exists(dataFolder / "Dorv.json.damaged-1"));
+    EXPECT_EQ(platform::readFile(dataFolder / "Dorv.json.bak"), platform::readFile(dataFolder / "Dorv.json"));
 }
 
 TEST_F(StartUpTest, TheLandscapeCoversEveryScreenAndIsDarkUnderDarkThemes) {

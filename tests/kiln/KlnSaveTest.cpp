@@ -156,6 +156,30 @@ TEST_F(KlnSaveTest, AStoredNameCannotMoveTheRecordOutOfTheNextRunsReach) {
     EXPECT_EQ(next.title, "knight");
 }
 
+TEST_F(KlnSaveTest, AStoredProfileThatDoesNotLoadWholeKeepsTheLastGoodCopy) {
+    const std::pair<const char*, bool> cases[] = {
+        {"{}", false},
+        {R"({"hero": null})", false},
+        {R"({"hero": {"coins": 3, "levels": {"level_0": 1}}})", false},
+        {R"({"other": {}, "hero": {"coins": 3}})", false},
+        {R"({"hezo": {"coins": 3}})", true},
+        {R"({"hero": 3})", true},
+        {R"({"hero": {"coins": "3"}})", true},
+        {R"({"hero": {"levels": [1]}})", true},
+        {R"({"hero": {"levels": {"level_0": "1"}}})", true},
+    };
+    for (const auto& [stored, isCopyKept] : cases) {
+        harness::MemoryStore& next = recorders.storage->store(stored);
+        next.preload(stored);
+        Hero profile;
+        save.bind(stored);
+        save.registerProfile(profile);
+        save.registerItem("coins");
+        save.registerItem("level_0", "levels", -1);
+        EXPECT_EQ(next.isCopyKept, isCopyKept) << stored;
+    }
+}
+
 TEST_F(KlnSaveTest, WithoutAStoreTheGameGoesOnAndThePlayerIsToldOnce) {
     recorders.storage->canOpen = false;
     EXPECT_FALSE(load(hero));

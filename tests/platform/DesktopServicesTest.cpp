@@ -14,6 +14,7 @@
 using namespace platform;
 using namespace testing;
 using enum AdEventType;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -218,17 +219,40 @@ TEST_F(DesktopServicesTest, APictureThatCannotBeWrittenIsSaidSo) {
     EXPECT_THROW(savePng(*solid(4, 3), "/dev/full"), std::runtime_error) << "a full disk";
 }
 
+TEST_F(DesktopServicesTest, APictureIsNeverWrittenThroughALink) {
+    const harness::TempFolder outside;
+    writeFile(outside / "mine", "mine");
+    fs::create_directory(folder / "shared");
+    fs::create_symlink(outside / "mine", folder / "shared/picture-1.png");
+    fs::create_symlink(outside / "nowhere", folder / "shared/picture-2.png");
+    services().shareSheet->share("", *solid(4, 3));
+    EXPECT_TRUE(shows("picture-3.png"));
+    tapLabel("OK");
+
+    fs::remove_all(folder / "shared");
+    fs::create_directory_symlink(outside.path(), folder / "shared");
+    services().shareSheet->share("", *solid(4, 3));
+    EXPECT_TRUE(shows("could not be saved"));
+    EXPECT_EQ(readFile(outside / "mine"), "mine");
+    EXPECT_EQ(std::distance(fs::directory_iterator(outside.path()), {}), 1);
+}
+
 TEST_F(DesktopServicesTest, OnlyWebAndStoreAddressesReachTheDesktop) {
     DesktopBrowser browser(launcher);
-    for (const char* address : {"", "https://", "https:///path", "file:///etc/passwd", "/bin/sh", "--help",
-                                "javascript:alert(1)", "https://a.example/ --flag", "https://a.example\n"}) {
+    for (const char* address :
+         {"", "https://", "https:///path", "file:///etc/passwd", "/bin/sh", "--help", "javascript:alert(1)",
+          "https://a.example/ --flag", "https://a.example\n", "https://a.example/\x7F",
+          "https://a.example/\xC2\xA0--flag", "https://a.example/\xC2\x85", "https://a.example/\xE3\x80\x80",
+          "https://a.example/\xE2\x80\xAF", "https://a.example/\xC0\xA0"}) {
         browser.open(address);
         EXPECT_TRUE(shows("cannot be opened")) << address;
         tapLabel("OK");
     }
     browser.open("HTTPS://a.example/?b=1&c");
     browser.open("market://details?id=a");
-    EXPECT_THAT(launcher->addresses, ElementsAre("HTTPS://a.example/?b=1&c", "market://details?id=a"));
+    browser.open("https://a.example/caf\xC3\xA9");
+    EXPECT_THAT(launcher->addresses,
+                ElementsAre("HTTPS://a.example/?b=1&c", "market://details?id=a", "https://a.example/caf\xC3\xA9"));
 }
 
 TEST_F(DesktopServicesTest, TheBundledPrivacyPageFollowsTheLanguage) {

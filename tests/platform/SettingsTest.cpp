@@ -3,6 +3,9 @@
 #include "platform/core/FileSet.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <fstream>
 
 using namespace platform;
 using namespace testing;
@@ -40,6 +43,20 @@ TEST(Settings, ABadFileGivesOneLineThatQuotesNothingFromIt) {
         EXPECT_THAT([text = text] { settingsFrom(text); }, ThrowsMessage<std::runtime_error>(isClear));
     }
     EXPECT_THROW(loadSettings(harness::TempFolder() / "missing.json"), std::runtime_error);
+}
+
+TEST(Settings, OnlyAPlainFileOfASensibleSizeIsRead) {
+    const harness::TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "pipe.json").c_str(), 0600), 0);
+    std::ofstream(folder / "large.json").close();
+    std::filesystem::resize_file(folder / "large.json", MAX_FILE_SIZE + 1);
+    std::filesystem::create_symlink("/dev/zero", folder / "endless.json");
+    const std::pair<const char*, const char*> cases[] = {
+        {"pipe.json", "not a plain file"}, {"large.json", "too large"}, {"endless.json", "not a plain file"}};
+    for (const auto& [name, complaint] : cases) {
+        const auto read = [&folder, file = name] { loadSettings(folder / file); };
+        EXPECT_THAT(read, ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(name), HasSubstr(complaint))));
+    }
 }
 
 } // namespace

@@ -4,9 +4,14 @@
 #include "platform/store/DataFolder.h"
 #include "platform/store/FileStorage.h"
 #include "support/LogCapture.h"
+#include "support/SavedProgress.h"
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
 #include <set>
 
 using namespace platform;
@@ -53,6 +58,8 @@ public:
         step();
         _disk->remove(file);
     }
+
+    bool exists(const Path& file) override { return _disk->exists(file); }
 
 private:
     void step() {
@@ -170,16 +177,134 @@ TEST_F(StoreTest, StartsEmptyWhenTheCopyIsDamagedToo) {
     EXPECT_EQ(readFile(folder / "Game.json.bak.damaged-1"), "two");
 }
 
-TEST_F(StoreTest, DoesNotOpenOverAFileThatItCannotReadOrSetAside) {
-    writeFile(file, "damaged");
-    for (int step = 0; step < 3; ++step) {
-        breakStep(step, false);
-        EXPECT_THROW(open(), std::runtime_error);
-        EXPECT_EQ(readFile(file), "damaged");
+TEST_F(StoreTest, WhatCannotBeReadAsAFileIsDamageAndTheCopyIsUsed) {
+    const std::pair<const char*, std::function<void()>> plantings[] = {
+        {"a folder", [&] { fs::create_directories(file / "inside"); }},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"a file too large", [&] { std::ofstream(file).close(), fs::resize_file(file, MAX_FILE_SIZE + 1); }},
+        {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", file); }},
+        {"a link to a good store", [&] { fs::create_symlink(folder / "elsewhere.json", file); }},
+        {"a file that fails to read",
+         [&] { writeFile(file, readFile(folder / "elsewhere.json")), breakStep(0, false); }},
+    };
+    save(*open(), 9);
+    fs::rename(file, folder / "elsewhere.json");
+    for (const auto& [planting, plant] : plantings) {
+        save(*open(), 5);
+        fs::remove(file);
+        plant();
+        output.lines.clear();
+        EXPECT_EQ(savedCoins(), 5) << planting;
+        EXPECT_THAT(output.lines, ElementsAre(HasSubstr("set aside"), HasSubstr("last good copy"))) << planting;
     }
-    fs::create_directory(folder / "Folder.json");
-    EXPECT_THROW(FileStorage(folder.path()).open("Folder"), std::runtime_error);
+    EXPECT_TRUE(fs::is_directory(folder / "Game.json.damaged-1/inside"));
+    EXPECT_TRUE(fs::is_fifo(folder / "Game.json.damaged-2"));
+    EXPECT_TRUE(fs::is_symlink(folder / "Game.json.damaged-4"));
     EXPECT_THROW(FileStorage(folder.path()).open("../Game"), std::invalid_argument);
+}
+
+TEST_F(StoreTest, FindsAFreeNameForDamageByLookingAtNamesOnly) {
+    save(*open(), 5);
+    std::ofstream(folder / "Game.json.damaged-1").close();
+    fs::resize_file(folder / "Game.json.damaged-1", MAX_FILE_SIZE + 1);
+    ASSERT_EQ(::mkfifo((folder / "Game.json.damaged-2").c_str(), 0600), 0);
+    fs::create_symlink("nowhere", folder / "Game.json.damaged-3");
+    writeFile(file, "damaged");
+    const int nbStepsBefore = disk->nbSteps;
+    EXPECT_EQ(savedCoins(), 5);
+    EXPECT_EQ(disk->nbSteps, nbStepsBefore + 3) << "a read, the move aside, the copy's read";
+    EXPECT_EQ(readFile(folder / "Game.json.damaged-4"), "damaged");
+}
+
+TEST_F(StoreTest, DamageThatCannotBeSetAsideIsNeverWrittenOver) {
+    save(*open(), 5);
+    writeFile(file, "damaged");
+    breakStep(1, false);
+    const auto store = open();
+    EXPECT_EQ(store->data()["coins"], 5);
+    EXPECT_THAT(output.lines, ElementsAre(HasSubstr("cannot be set aside"), HasSubstr("last good copy")));
+
+    breakStep(0, false);
+    EXPECT_THROW(save(*store, 6), std::runtime_error);
+    EXPECT_EQ(readFile(file), "damaged");
+    save(*store, 6);
+    EXPECT_EQ(readFile(folder / "Game.json.damaged-1"), "damaged");
+    EXPECT_EQ(savedCoins(), 6);
+}
+
+TEST_F(StoreTest, NoLinkIsWrittenThrough) {
+    const harness::TempFolder outside;
+    const fs::path target = outside / "Game.json";
+    save(*FileStorage(outside.path()).open("Game"), 9);
+    const std::string targetBytes = readFile(target);
+    for (const char* name : {"Game.json.tmp", "Game.json", "Game.json.bak", "Game.json.bak.tmp"}) {
+        save(*open(), 1);
+        fs::remove(folder / name);
+        fs::create_symlink(target, folder / name);
+        save(*open(), 2);
+        EXPECT_EQ(readFile(target), targetBytes) << name;
+        EXPECT_EQ(savedCoins(), 2) << name;
+        EXPECT_FALSE(fs::is_symlink(file)) << name;
+        fs::remove(file);
+        EXPECT_EQ(savedCoins(), 2) << "the copy " << name;
+    }
+}
+
+TEST_F(StoreTest, AStoreFromBeforeTheCheckLoadsWholeAndIsCheckedAtTheFirstFlush) {
+    writeFile(file, PROGRESS_WITHOUT_CHECK);
+    const Json progress = Json::parse(PROGRESS_WITHOUT_CHECK);
+    const auto store = open();
+    EXPECT_EQ(store->data(), progress);
+    store->flush(0);
+    const std::string checked = readFile(file);
+    EXPECT_THAT(checked, EndsWith("}"));
+    EXPECT_EQ(Json::parse(checked).size(), progress.size() + 1) << "still JSON, with one member more";
+    EXPECT_EQ(open()->data(), progress);
+    EXPECT_THAT(output.lines, IsEmpty());
+
+    const std::string unlike[] = {Json(progress).dump(1), std::string(PROGRESS_WITHOUT_CHECK) + " ", checked + " "};
+    for (const std::string& damage : unlike) {
+        writeFile(file, damage);
+        EXPECT_EQ(open()->data(), progress);
+        EXPECT_THAT(output.lines, Contains(HasSubstr("set aside"))) << damage;
+        output.lines.clear();
+    }
+}
+
+TEST_F(StoreTest, AnyFlippedBitIsSeenAndTheCopyKeepsTheProgress) {
+    const auto store = open();
+    store->data() = Json::parse(PROGRESS_WITHOUT_CHECK);
+    store->flush(0);
+    const Json progress = store->data();
+    const std::string sound = readFile(file);
+    int nbSetAside = 0;
+    // Every byte, each at another of its bits.
+    for (std::size_t at = 0; at < sound.size(); ++at) {
+        std::string damaged = sound;
+        damaged[at] = static_cast<char>(damaged[at] ^ (1 << (at * 3 % 8)));
+        writeFile(file, damaged);
+        output.lines.clear();
+        const auto next = open();
+        const bool isSetAside = fs::exists(folder / "Game.json.damaged-1");
+        nbSetAside += isSetAside;
+        ASSERT_EQ(next->data(), progress) << at;
+        ASSERT_EQ(output.lines.size(), isSetAside ? 2 : 0) << at;
+        next->flush(0);
+        fs::remove(file);
+        ASSERT_EQ(open()->data(), progress) << "the copy, after " << at;
+        fs::remove(folder / "Game.json.damaged-1");
+        writeFile(file, sound);
+    }
+    EXPECT_EQ(nbSetAside, static_cast<int>(sound.size()));
+}
+
+TEST_F(StoreTest, AStoreThatLoadedInPartKeepsItsCopy) {
+    save(*open(), 5);
+    const auto store = open();
+    store->keepCopy();
+    save(*store, 6);
+    fs::remove(file);
+    EXPECT_EQ(savedCoins(), 5);
 }
 
 TEST_F(StoreTest, AClearedStoreDoesNotComeBackFromItsCopy) {

@@ -11,4 +11,8 @@ refuses WIDTHxHEIGHT --size 480x99999
 refuses missing.json --settings missing.json
 echo '{"ios": {"analyticsSecretKey": "hush"' >broken.json
 refuses broken.json --settings broken.json
+mkfifo pipe.json
+refuses pipe.json --settings pipe.json
+touch taken
+refuses "taken.*not one" --data-dir taken
 refuses "no display" --data-dir data

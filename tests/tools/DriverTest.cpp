@@ -56,6 +56,14 @@ TEST_F(DriverTest, ABadCommandIsRefusedAndChangesNothing) {
     }
 }
 
+TEST_F(DriverTest, ASetThatCannotBeSavedIsAnsweredWithTheReason) {
+    start();
+    std::filesystem::create_directories(dataFolder / "Dorv.json.tmp/in the way");
+    const auto answers = run("set totalCoins 5000");
+    EXPECT_EQ(answers.at(0)["ok"], false);
+    EXPECT_THAT(answers.at(0)["error"].get<std::string>(), testing::HasSubstr("Dorv.json.tmp"));
+}
+
 TEST_F(DriverTest, TheSameSeedAndCommandsGiveTheSameRun) {
     const auto play = [this](std::uint64_t seed) {
         const harness::TempFolder folder;

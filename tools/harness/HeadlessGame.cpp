@@ -5,6 +5,8 @@
 #include "game/Preferences.h"
 #include "game/Registry.h"
 #include "game/meta/ProfileRepair.h"
+#include "kiln/core/KlnCore.h"
+#include "kiln/save/KlnSave.h"
 
 #include <cmath>
 
@@ -41,7 +43,8 @@ void HeadlessGame::set(const std::string& path, const Json& value) {
         repairProfile(player(), Registry::nbLevels);
         applyPreferences();
     }
-    saveProfile();
+    if (!saveProfile())
+        throw std::runtime_error("The profile was changed but not saved: " + KlnCore::localSave->lastFailure());
 }
 
 } // namespace harness

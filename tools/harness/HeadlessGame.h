@@ -31,7 +31,8 @@ public:
     void wait(double seconds);
     void tap(platform::Point position);
 
-    /// Writes a field, or "container.entry", and saves. Throws std::invalid_argument when that cannot be done.
+    /// Writes a field, or "container.entry", and saves. Throws std::invalid_argument when that cannot be done, and
+    /// std::runtime_error, with the reason, when the save fails.
     static void set(const std::string& path, const platform::Json& value);
 
 private:

@@ -17,12 +17,15 @@ public:
     /// How flushes end from now on. A failure also fails `clear`.
     Outcome outcome = Outcome::Success;
     int nbFlushes = 0;
+    /// Whether the program said that part of what it loaded could not be used.
+    bool isCopyKept = false;
     /// What a kill would have left after each successful flush, oldest first.
     std::vector<std::string> history;
 
     platform::Json& data() override { return *_data; }
     platform::FlushStatus flush(std::size_t minSize) override;
     void clear() override;
+    void keepCopy() override { isCopyKept = true; }
 
     /// Ends a pending flush.
     void settle(bool hasSucceeded);

@@ -8,11 +8,13 @@
 namespace kiln {
 namespace {
 
-/// Anything else found under the key gives way to an empty record.
-Json& recordIn(Json& parent, const std::string& key) {
+/// Anything else found under the key gives way to an empty record, and then what was stored is not whole.
+Json& recordIn(Json& parent, const std::string& key, bool& isWhole) {
     Json& record = parent[key];
-    if (!record.is_object())
+    if (!record.is_object()) {
+        isWhole = isWhole && record.is_null();
         record = Json::object();
+    }
     return record;
 }
 
@@ -35,19 +37,29 @@ void KlnSave::registerProfile(KlnSaveProfile& profile) {
     _isFollowingProfile = false;
     _profile = &profile;
     _recordName = profile.name;
-    if (_store)
-        recordIn(_store->data(), _recordName);
+    if (!_store)
+        return;
+    Json& root = _store->data();
+    const bool hasRecord = root.contains(_recordName) && !root[_recordName].is_null();
+    // Other records without this one: it has lost its name.
+    bool isWhole = hasRecord || root.size() == root.count(_recordName);
+    recordIn(root, _recordName, isWhole);
+    noteWhether(isWhole);
 }
 
 void KlnSave::registerItem(const std::string& varName, const std::string& containerName, const Json& value) {
     KlnSaveProfile& profile = requireProfile();
     const std::string path = containerName.empty() ? varName : containerName + "." + varName;
     Json nowhere = Json::object();
-    Json& record = _store ? recordIn(*data(), _recordName) : nowhere;
-    Json& stored = (containerName.empty() ? record : recordIn(record, containerName))[varName];
+    bool isWhole = true;
+    Json& record = _store ? recordIn(*data(), _recordName, isWhole) : nowhere;
+    Json& stored = (containerName.empty() ? record : recordIn(record, containerName, isWhole))[varName];
 
-    if (!stored.is_null() && profile.trySet(path, stored))
+    if (!stored.is_null() && profile.trySet(path, stored)) {
+        noteWhether(isWhole);
         return;
+    }
+    noteWhether(isWhole && stored.is_null());
     if (!value.is_null())
         profile.set(path, value);
     stored = profile.get(path);
@@ -57,12 +69,12 @@ void KlnSave::registerItem(const std::string& varName, const std::string& contai
     registerItem(varName, containerName, nullptr);
 }
 
-void KlnSave::saveAll() {
+bool KlnSave::saveAll() {
     requireProfile();
     _isFollowingProfile = _store != nullptr;
     if (!_store)
         warnOnce();
-    flush();
+    return flush();
 }
 
 bool KlnSave::flush(std::size_t minFileSize, Completion onComplete) {
@@ -152,6 +164,13 @@ KlnSave::Result KlnSave::write(std::size_t minFileSize) {
     _store->settled.disconnect(*this);
     _store->settled.connect(*this, [this](bool hasSucceeded) { onFlushStatus(hasSucceeded); });
     return PENDING;
+}
+
+void KlnSave::noteWhether(bool isWhole) {
+    if (isWhole || !_store)
+        return;
+    log::debug("KlnSave: part of the stored profile does not fit it; its last good copy is kept");
+    _store->keepCopy();
 }
 
 void KlnSave::noteFailure(const std::exception& error) {

@@ -18,13 +18,14 @@ public:
     void registerProfile(KlnSaveProfile& profile);
     /// Loads a field, or an entry of a container, from the store. When the store has nothing that fits, the item takes
     /// `value`, or with null stays as it is, and is put in the store. Throws std::logic_error without a profile.
+    /// Something stored that does not fit, like a record that has lost its name, keeps the store's last good copy.
     void registerItem(const std::string& varName, const std::string& containerName, const Json& value);
     /// The same without a default.
     void registerItem(const std::string& varName, const std::string& containerName = "");
 
     /// Replaces the stored record by the whole profile, which it follows from then on, and flushes. The first failure
-    /// is told to the player.
-    void saveAll();
+    /// is told to the player. True only when the store has been written by the time it returns.
+    bool saveAll();
     /// True only when the store has been written by the time it returns.
     bool flush(std::size_t minFileSize = 0, Completion onComplete = nullptr);
     /// Flushes, then lets go of the store without waiting for a pending write.
@@ -39,6 +40,8 @@ public:
     /// The store's live root record; null while unbound. After a `saveAll`, change the profile and not its record.
     Json* data();
     KlnSaveProfile* getProfile() const { return _profile; }
+    /// Why the store could last not be bound, written or erased; empty when nothing has failed.
+    const std::string& lastFailure() const { return _lastFailure; }
 
 protected:
     enum Result : unsigned { SUCCESS, PENDING, ERROR };
@@ -52,6 +55,8 @@ private:
     KlnSaveProfile& requireProfile() const;
     void followProfile();
     Result write(std::size_t minFileSize);
+    /// A profile that did not load whole must not take the place of the last good copy.
+    void noteWhether(bool isWhole);
     void noteFailure(const std::exception& error);
     void warnOnce();
 

@@ -1,7 +1,13 @@
 #include "platform/core/FileSet.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace platform {
 
@@ -42,12 +48,55 @@ std::vector<std::string> FileSet::namesStartingWith(std::string_view prefix) con
     return names;
 }
 
+namespace {
+
+[[noreturn]] void failToRead(const fs::path& path, const std::string& why) {
+    throw std::runtime_error("Cannot read " + path.string() + ": " + why);
+}
+
+[[noreturn]] void failToRead(const fs::path& path) {
+    failToRead(path, std::strerror(errno));
+}
+
+[[noreturn]] void failToWrite(const fs::path& path, int error) {
+    throw std::runtime_error("Cannot write " + path.string() + ": " + std::strerror(error));
+}
+
+} // namespace
+
 std::string readFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::error_code ignored;
-    if (!file || fs::is_directory(path, ignored))
-        throw std::runtime_error("Cannot read " + path.string());
-    return {std::istreambuf_iterator<char>(file), {}};
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        failToRead(path);
+    try {
+        std::string bytes = readRegularFile(descriptor, path);
+        ::close(descriptor);
+        return bytes;
+    } catch (...) {
+        ::close(descriptor);
+        throw;
+    }
+}
+
+std::string readRegularFile(int descriptor, const fs::path& path) {
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0)
+        failToRead(path);
+    if (!S_ISREG(status.st_mode))
+        failToRead(path, "it is not a plain file");
+    if (static_cast<std::size_t>(status.st_size) > MAX_FILE_SIZE)
+        failToRead(path, "it is too large");
+    std::string bytes;
+    std::array<char, 16384> block;
+    while (const ssize_t count = ::read(descriptor, block.data(), block.size())) {
+        if (count < 0)
+            failToRead(path);
+        bytes.append(block.data(), count);
+        // A file may grow while it is read.
+        if (bytes.size() > MAX_FILE_SIZE)
+            failToRead(path, "it is too large");
+    }
+    return bytes;
 }
 
 void writeFile(const fs::path& path, std::string_view bytes) {
@@ -56,6 +105,38 @@ void writeFile(const fs::path& path, std::string_view bytes) {
     file.close();
     if (!file)
         throw std::runtime_error("Cannot write " + path.string());
+}
+
+bool writeNewFile(const fs::path& folder, const std::string& name, std::string_view bytes) {
+    const fs::path path = folder / name;
+    const int folderNumber = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folderNumber < 0)
+        failToWrite(path, errno);
+    const int number = ::openat(folderNumber, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int openError = errno;
+    ::close(folderNumber);
+    if (number < 0 && openError == EEXIST)
+        return false;
+    if (number < 0)
+        failToWrite(path, openError);
+    try {
+        writeAll(number, bytes, path);
+    } catch (...) {
+        ::close(number);
+        throw;
+    }
+    if (::close(number) != 0)
+        failToWrite(path, errno);
+    return true;
+}
+
+void writeAll(int descriptor, std::string_view bytes, const fs::path& path) {
+    for (std::string_view rest = bytes; !rest.empty();) {
+        const ssize_t count = ::write(descriptor, rest.data(), rest.size());
+        if (count <= 0)
+            failToWrite(path, count < 0 ? errno : ENOSPC);
+        rest.remove_prefix(count);
+    }
 }
 
 } // namespace platform

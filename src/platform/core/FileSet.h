@@ -30,9 +30,21 @@ private:
     std::vector<std::shared_ptr<const std::string>> _ownedBytes;
 };
 
-/// Throws std::runtime_error, naming the file, when it cannot be read.
+/// Far beyond any file that the program reads: larger ones are refused unread.
+constexpr std::size_t MAX_FILE_SIZE = std::size_t(64) << 20;
+
+/// Throws std::runtime_error, naming the file, when it cannot be read, is not a plain file (a link to one is followed)
+/// or is larger than MAX_FILE_SIZE. A pipe or a device does not keep it waiting.
 std::string readFile(const std::filesystem::path& path);
+/// The same for a file open for reading under `descriptor`, which `path` names in messages.
+std::string readRegularFile(int descriptor, const std::filesystem::path& path);
 /// Throws std::runtime_error, naming the file, when it cannot be written.
 void writeFile(const std::filesystem::path& path, std::string_view bytes);
+/// Writes every byte to a file open for writing under `descriptor`, which `path` names in messages. Throws
+/// std::runtime_error on failure.
+void writeAll(int descriptor, std::string_view bytes, const std::filesystem::path& path);
+/// Makes a file in a folder, following a link at neither. False, with nothing written, when the name is taken; throws
+/// std::runtime_error, naming the file, when it cannot be written.
+bool writeNewFile(const std::filesystem::path& folder, const std::string& name, std::string_view bytes);
 
 } // namespace platform

@@ -15,6 +15,14 @@ std::optional<int> parseSide(const std::string& text) {
     return side && *side >= MIN_SIDE && *side <= MAX_SIDE ? side : std::nullopt;
 }
 
+/// A folder that is not there yet is made when the game starts.
+std::filesystem::path parseDataFolder(const std::string& text) {
+    std::error_code ignored;
+    if (std::filesystem::exists(text, ignored) && !std::filesystem::is_directory(text, ignored))
+        throw std::runtime_error("--data-dir wants a folder, and \"" + text + "\" is not one");
+    return text;
+}
+
 } // namespace
 
 Size parseSize(const std::string& text) {
@@ -36,7 +44,7 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, const Pro
     addOption("--size", "WxH", "The window's size in pixels (default: portrait, fitted to the display)",
               [&](const std::string& text) { options.size = parseSize(text); });
     addOption("--data-dir", "DIR", "Where progress is saved (default: your data folder)",
-              [&](const std::string& path) { options.dataFolder = path; });
+              [&](const std::string& path) { options.dataFolder = parseDataFolder(path); });
     addOption("--settings", "FILE", "A JSON file of ids, keys and addresses",
               [&](const std::string& path) { options.settingsFile = path; });
     app.add_flag("--verbose", options.isVerbose, "Write the debug output to standard error");

@@ -15,6 +15,8 @@ Bitmap decode(std::string_view bytes, const char* format) {
     return sdl::toBitmap(*surface);
 }
 
+} // namespace
+
 // In memory, because SDL_image does not notice when a write to a file fails.
 std::string encodePng(const Bitmap& bitmap) {
     // Room for pixels that do not compress at all, with the format's framing.
@@ -25,8 +27,6 @@ std::string encodePng(const Bitmap& bitmap) {
     bytes.resize(SDL_RWtell(stream.get()));
     return bytes;
 }
-
-} // namespace
 
 Bitmap decodePng(std::string_view bytes) {
     return decode(bytes, "PNG");

@@ -1,8 +1,10 @@
 #include "platform/store/Disk.h"
 
+#include "platform/core/FileSet.h"
 #include "platform/store/Descriptor.h"
 
-#include <array>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <system_error>
 
@@ -20,31 +22,26 @@ void require(bool hasSucceeded, const char* verb, const Disk::Path& path) {
 class SystemDisk : public Disk {
 public:
     std::optional<std::string> read(const Path& file) override {
-        const Descriptor source(file, O_RDONLY);
+        // A link is not followed, and a pipe or a device does not hold the open up.
+        const Descriptor source(file, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
         if (!source.isOpen() && errno == ENOENT)
             return std::nullopt;
+        if (!source.isOpen() && errno == ELOOP)
+            throw std::runtime_error("Cannot read " + file.string() + ": it is a link");
         require(source.isOpen(), "read", file);
-        std::string bytes;
-        std::array<char, 16384> block;
-        while (const ssize_t count = ::read(source.number(), block.data(), block.size())) {
-            require(count > 0, "read", file);
-            bytes.append(block.data(), count);
-        }
-        return bytes;
+        return readRegularFile(source.number(), file);
     }
 
     void write(const Path& file, const std::string& bytes) override {
-        const Descriptor target(file, O_WRONLY | O_CREAT | O_TRUNC);
+        // Made anew, so that nothing planted under its name is written through.
+        require(::unlink(file.c_str()) == 0 || errno == ENOENT, "write", file);
+        const Descriptor target(file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
         require(target.isOpen(), "write", file);
-        for (std::string_view rest = bytes; !rest.empty();) {
-            const ssize_t count = ::write(target.number(), rest.data(), rest.size());
-            require(count > 0, "write", file);
-            rest.remove_prefix(count);
-        }
+        writeAll(target.number(), bytes, file);
     }
 
     void sync(const Path& path) override {
-        const Descriptor target(path, O_RDONLY);
+        const Descriptor target(path, O_RDONLY | O_NONBLOCK);
         // EINVAL comes from file systems that have no syncing to offer.
         require(target.isOpen() && (::fsync(target.number()) == 0 || errno == EINVAL), "sync", path);
     }
@@ -54,6 +51,14 @@ public:
     }
 
     void remove(const Path& file) override { require(::unlink(file.c_str()) == 0, "remove", file); }
+
+    bool exists(const Path& file) override {
+        struct stat status {};
+        if (::lstat(file.c_str(), &status) == 0)
+            return true;
+        require(errno == ENOENT, "look for", file);
+        return false;
+    }
 };
 
 } // namespace

@@ -15,14 +15,18 @@ public:
 
     virtual ~Disk() = default;
 
-    /// Nothing only when there is no such file: one that cannot be read is a failure.
+    /// Nothing only when there is no such file: one that cannot be read is a failure, and so is a link, anything but
+    /// a plain file, and a file larger than any that the program writes.
     virtual std::optional<std::string> read(const Path& file) = 0;
+    /// Makes the file anew: whatever had its name, a link included, is replaced and not written through.
     virtual void write(const Path& file, const std::string& bytes) = 0;
     /// Returns once a file's bytes, or a folder's names, would survive a power cut.
     virtual void sync(const Path& path) = 0;
     /// Replaces `to` in one step.
     virtual void rename(const Path& from, const Path& to) = 0;
     virtual void remove(const Path& file) = 0;
+    /// Whether anything has this name, a link to nowhere included. Reads nothing.
+    virtual bool exists(const Path& file) = 0;
 };
 
 std::shared_ptr<Disk> makeSystemDisk();

@@ -4,7 +4,10 @@
 #include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 
+#include <array>
 #include <cctype>
+#include <cstdint>
+#include <set>
 
 namespace platform {
 namespace {
@@ -18,6 +21,71 @@ Path withSuffix(Path file, const std::string& suffix) {
 bool isPlainName(const std::string& name) {
     const auto isPlain = [](unsigned char letter) { return std::isalnum(letter) || letter == '-' || letter == '_'; };
     return !name.empty() && std::all_of(name.begin(), name.end(), isPlain);
+}
+
+/// The check ends the object as a member of its own, on a line of its own. The store's text is otherwise one line, so
+/// nothing else in a file can be taken for it, and older files, which lack it, are told apart.
+constexpr const char* CHECK_KEY = "check";
+constexpr std::string_view CHECK_OPENING = "\n\"check\":\"";
+constexpr std::string_view CHECK_CLOSING = "\"}";
+
+/// CRC-32, as in PNG and zip: it misses no change of one bit, nor of a run of up to 32.
+std::uint32_t crc32(std::string_view bytes) {
+    static const auto TABLE = [] {
+        std::array<std::uint32_t, 256> table{};
+        for (std::uint32_t index = 0; index < table.size(); ++index) {
+            std::uint32_t value = index;
+            for (int bit = 0; bit < 8; ++bit)
+                value = value & 1 ? 0xEDB88320 ^ (value >> 1) : value >> 1;
+            table[index] = value;
+        }
+        return table;
+    }();
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (const char byte : bytes)
+        crc = TABLE[(crc ^ static_cast<unsigned char>(byte)) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFF;
+}
+
+std::string toHex(std::uint32_t number) {
+    std::string digits(8, '0');
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit, number >>= 4)
+        *digit = "0123456789abcdef"[number & 0xF];
+    return digits;
+}
+
+/// The file for an object's text: still JSON, with its check as the last member.
+std::string withCheck(const std::string& text) {
+    const bool isEmpty = text == "{}";
+    return text.substr(0, text.size() - 1) + (isEmpty ? "" : ",") + std::string(CHECK_OPENING) + toHex(crc32(text)) +
+           std::string(CHECK_CLOSING);
+}
+
+struct StoreFile {
+    Json data;
+    bool isChecked;
+};
+
+/// The object that a file holds, exactly as it was written, checked or not. Throws std::runtime_error otherwise.
+StoreFile readStoreFile(const std::string& bytes) {
+    const std::size_t check = bytes.rfind(CHECK_OPENING);
+    if (check == std::string::npos) {
+        // Written before files had a check: then the text was always this one line.
+        Json data = parseJsonObject(bytes);
+        if (toJsonText(data) != bytes)
+            throw std::runtime_error("it is not as the game wrote it");
+        // A check that an older game kept as a member when it saved: it no longer checks anything.
+        data.erase(CHECK_KEY);
+        return {std::move(data), false};
+    }
+    std::string text = bytes.substr(0, check);
+    if (text.ends_with(','))
+        text.back() = '}';
+    else
+        text += '}';
+    if (withCheck(text) != bytes)
+        throw std::runtime_error("it has changed since it was written");
+    return {parseJsonObject(text), true};
 }
 
 class FileStore : public Store {
@@ -44,46 +112,70 @@ public:
         _data.clear();
     }
 
+    void keepCopy() override { _isCopyKept = true; }
+
 private:
+    /// False when there is no file, or when it was damaged. A file that is there but cannot be read is damage too;
+    /// only a folder that cannot even be looked into keeps the store from opening.
     bool load(const Path& file) {
-        const auto text = _disk->read(file);
-        if (!text)
-            return false;
         try {
-            _data = parseJsonObject(*text);
+            const auto bytes = _disk->read(file);
+            if (!bytes)
+                return false;
+            StoreFile read = readStoreFile(*bytes);
+            _data = std::move(read.data);
+            _isChecked = read.isChecked;
             return true;
         } catch (const std::runtime_error& error) {
-            const Path aside = setAside(file);
-            _hasFoundDamage = true;
-            log::error(file.string(), " is damaged (", error.what(), ") and has been set aside as ", aside.string());
+            // Throws when the folder cannot be looked into.
+            if (!_disk->exists(file))
+                return false;
+            setAside(file, error.what());
             return false;
         }
     }
 
-    Path setAside(const Path& file) {
+    void setAside(const Path& file, const std::string& why) {
+        _hasFoundDamage = true;
+        try {
+            const Path aside = freeNameBeside(file);
+            _disk->rename(file, aside);
+            log::error(file.string(), " is damaged (", why, ") and has been set aside as ", aside.string());
+        } catch (const std::runtime_error& error) {
+            _notSetAside.insert(file);
+            log::error(file.string(), " is damaged (", why, ") and cannot be set aside: ", error.what());
+        }
+    }
+
+    Path freeNameBeside(const Path& file) const {
         for (int number = 1;; ++number) {
             Path aside = withSuffix(file, ".damaged-" + std::to_string(number));
-            if (!_disk->read(aside)) {
-                _disk->rename(file, aside);
+            if (!_disk->exists(aside))
                 return aside;
-            }
         }
     }
 
     void save(const std::string& text) {
-        if (text == _written && !_isInDoubt)
+        if (text == _written && _isChecked && !_isInDoubt)
             return;
         replace(_file, text);
         syncFolderOrUndo();
         _written = text;
+        _isChecked = true;
         _isInDoubt = false;
-        attempt([&] { replace(_copy, text); });
+        if (!_isCopyKept)
+            attempt([&] { replace(_copy, text); });
     }
 
+    /// Damage that could not be set aside at start-up is never written over.
     void replace(const Path& file, const std::string& text) {
+        if (_notSetAside.contains(file)) {
+            _disk->rename(file, freeNameBeside(file));
+            _notSetAside.erase(file);
+        }
         const Path draft = withSuffix(file, ".tmp");
         try {
-            _disk->write(draft, text);
+            _disk->write(draft, withCheck(text));
             _disk->sync(draft);
             _disk->rename(draft, file);
         } catch (const std::runtime_error&) {
@@ -116,11 +208,15 @@ private:
     Path _copy;
     std::shared_ptr<Disk> _disk;
     Json _data = Json::object();
-    /// What the file holds; nothing when there is no file.
+    /// What the file holds, without its check; nothing when there is no file.
     std::optional<std::string> _written;
+    /// Whether the file has its check. One from before checks gets it at the first flush, changed or not.
+    bool _isChecked = false;
     /// An undo can fail too, so after one the next flush must not be skipped.
     bool _isInDoubt = false;
     bool _hasFoundDamage = false;
+    bool _isCopyKept = false;
+    std::set<Path> _notSetAside;
 };
 
 } // namespace

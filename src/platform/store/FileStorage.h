@@ -9,9 +9,13 @@ namespace platform {
 
 /// Keeps the store NAME as NAME.json in a folder, with its last good copy in NAME.json.bak.
 ///
-/// However a write ends, the file holds the old store or the new one, whole. A file that makes no sense is never
-/// overwritten: it becomes NAME.json.damaged-1 (or -2, ...), the copy is used, and the player is told. A file that is
-/// there but cannot be read keeps the store from opening.
+/// However a write ends, the file holds the old store or the new one, whole. Each file ends with a check of its bytes,
+/// so a file that has changed in any way since it was written, one that cannot be read, and anything but a plain file
+/// (a link, a folder, a pipe) is damage. Damage is never overwritten: it becomes NAME.json.damaged-1 (or -2, ...), the
+/// copy is used, and the player is told. Only a folder that cannot be looked into keeps the store from opening.
+///
+/// Files from before the check are read too, as long as they are exactly what the game wrote then. A store's own
+/// member "check" is not kept.
 class FileStorage : public Storage {
 public:
     explicit FileStorage(std::filesystem::path folder, std::shared_ptr<Disk> disk = makeSystemDisk())

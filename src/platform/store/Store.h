@@ -28,6 +28,9 @@ public:
     virtual FlushStatus flush(std::size_t minSize) = 0;
     /// Empties the store, on the device too. Throws like flush.
     virtual void clear() = 0;
+    /// Told when part of what was loaded could not be used: a last good copy that the device keeps is then left as it
+    /// is for as long as the store is open.
+    virtual void keepCopy() = 0;
 };
 
 /// The stores of the program.

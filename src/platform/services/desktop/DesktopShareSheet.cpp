@@ -1,6 +1,7 @@
 #include "platform/services/desktop/DesktopShareSheet.h"
 
 #include "platform/Runtime.h"
+#include "platform/core/FileSet.h"
 #include "platform/core/Log.h"
 #include "platform/gfx/ImageFiles.h"
 #include "platform/services/Services.h"
@@ -28,12 +29,11 @@ void DesktopShareSheet::share(const std::string& text, const Bitmap& picture) {
 
 fs::path DesktopShareSheet::save(const Bitmap& picture) const {
     fs::create_directories(_folder);
+    const std::string bytes = encodePng(picture);
     for (int number = 1;; ++number) {
-        fs::path file = _folder / ("picture-" + std::to_string(number) + ".png");
-        if (!fs::exists(file)) {
-            savePng(picture, file);
-            return file;
-        }
+        const std::string name = "picture-" + std::to_string(number) + ".png";
+        if (writeNewFile(_folder, name, bytes))
+            return _folder / name;
     }
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+
+/// The store "Dorv" of a player well into the first world, byte for byte as the game wrote it before its files ended
+/// with a check: one line, members in order.
+inline constexpr const char* PROGRESS_WITHOUT_CHECK =
+    R"({"player0":{"completedFullWorlds":{"world_0":1,"world_1":0,"world_2":0,"world_3":0},"currentNbStars":13,)"
+    R"("dailyRewardDay":null,"firstPlay":true,"hasChronoGameMode":false,"hasCombo0":true,"hasCombo1":true,"hasCombo10":false,)"
+    R"("hasCombo11":false,"hasCombo2":false,"hasCombo3":false,"hasCombo4":true,"hasCombo5":false,"hasCombo6":false,)"
+    R"("hasCombo7":false,"hasCombo8":false,"hasCombo9":false,"hasHitChronoGameModes":false,"hasHitGameMode":false,)"
+    R"("hasRatedGame":false,"hasRetrievedDailyReward":false,"hasSeenTuto":true,"hasSeenTutoAnyComb":false,"hasSeenTutoBoosterDelOne":false,)"
+    R"("hasSeenTutoBoosterLine":false,"hasSeenTutoBoosterOneColor":false,"hasSeenTutoBuy":false,"hasSeenTutoCombo10":false,)"
+    R"("hasSeenTutoCombo11":false,"hasSeenTutoCombo2":false,"hasSeenTutoCombo3":false,"hasSeenTutoCombo4":false,)"
+    R"("hasSeenTutoCombo5":false,"hasSeenTutoCombo6":false,"hasSeenTutoCombo7":false,"hasSeenTutoCombo8":false,)"
+    R"("hasSeenTutoCombo9":false,"hasSeenTutoFirstCombo":false,"hasSeenTutoMarket":false,"hasSeenTutoMoves":false,)"
+    R"("hasSeenTutoMultiplier":false,"hasSeenTutoTime":false,"hasSeenTutoWorld":false,"hasSkin0":true,"hasSkin1":false,)"
+    R"("hasSkin2":true,"hasSkin3":false,"hasSkin4":false,"hasSkin5":false,"hasSkin6":false,"highestScore":4321,)"
+    R"("isAdOff":false,"isColorBlind":false,"isSoundOff":false,"lastPlayedLevel":36,"lastUnlockedLevel":37,)"
+    R"("latestClaimedChestLevel":30,"latestNbLives":3,"latestScore":0,"latestUpdateOnDailyReward":1766990000000.0,)"
+    R"("latestUpdateOnFreeChange":0.0,"latestUpdateOnLives":1767000000000.5,"levelStates":{"level_0":1,"level_1":2,)"
+    R"("level_10":2,"level_11":3,"level_12":1,"level_13":2,"level_14":3,"level_15":1,"level_16":2,"level_17":3,)"
+    R"("level_18":1,"level_19":2,"level_2":3,"level_20":3,"level_21":1,"level_22":2,"level_23":3,"level_24":1,)"
+    R"("level_25":2,"level_26":3,"level_27":1,"level_28":2,"level_29":3,"level_3":1,"level_30":1,"level_31":2,)"
+    R"("level_32":3,"level_33":1,"level_34":2,"level_35":3,"level_36":1,"level_37":-1,"level_38":-1,"level_39":-1,)"
+    R"("level_4":2,"level_40":-1,"level_41":-1,"level_42":-1,"level_43":-1,"level_44":-1,"level_45":-1,"level_46":-1,)"
+    R"("level_47":-1,"level_48":-1,"level_49":-1,"level_5":3,"level_50":-1,"level_51":-1,"level_52":-1,"level_53":-1,)"
+    R"("level_54":-1,"level_55":-1,"level_56":-1,"level_57":-1,"level_58":-1,"level_59":-1,"level_6":1,"level_60":-1,)"
+    R"("level_61":-1,"level_62":-1,"level_63":-1,"level_64":-1,"level_65":-1,"level_66":-1,"level_67":-1,"level_68":-1,)"
+    R"("level_69":-1,"level_7":2,"level_70":-1,"level_71":-1,"level_72":-1,"level_73":-1,"level_74":-1,"level_75":-1,)"
+    R"("level_76":-1,"level_77":-1,"level_78":-1,"level_79":-1,"level_8":3,"level_80":-1,"level_81":-1,"level_82":-1,)"
+    R"("level_83":-1,"level_84":-1,"level_85":-1,"level_86":-1,"level_87":-1,"level_88":-1,"level_89":-1,"level_9":1,)"
+    R"("level_90":-1,"level_91":-1,"level_92":-1,"level_93":-1,"level_94":-1,"level_95":-1,"level_96":-1,"level_97":-1,)"
+    R"("level_98":-1,"level_99":-1},"locale":1,"missionVO":null,"name":"player0","nbBoosterDelOne":4,"nbBoosterLine":3,)"
+    R"("nbBoosterOneColor":2,"nbTotalGames":0,"nbTotalGamesForRating":0,"playerID":"2025_3_7_9_0_0_16","playerName":"",)"
+    R"("selectedCombo0":0,"selectedCombo1":1,"selectedCombo2":4,"selectedCombo3":-1,"skin":2,"totalCoins":1234,)"
+    R"("unlockedComboSlot2":false,"unlockedComboSlot3":false}})";
