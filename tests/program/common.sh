@@ -16,10 +16,11 @@ fail() {
     exit 1
 }
 
-# refuses <pattern> <option>...: the game must exit non-zero with one line, which matches.
+# refuses <pattern> <option>...: the game must exit non-zero with one line, which matches. PROGRAM, when set, is the one
+# run in its place.
 refuses() {
     local pattern=$1 said
     shift
-    said=$("$game" "$@" 2>&1) && fail "accepted: $*"
+    said=$("${PROGRAM:-$game}" "$@" 2>&1 </dev/null) && fail "accepted: $*"
     [[ $said =~ $pattern && $said != *$'\n'* ]] || fail "for '$*' it said: $said"
 }

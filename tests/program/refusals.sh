@@ -15,4 +15,5 @@ mkfifo pipe.json
 refuses pipe.json --settings pipe.json
 touch taken
 refuses "taken.*not one" --data-dir taken
+PROGRAM=$driver refuses "taken.*not one" --data-dir taken
 refuses "no display" --data-dir data

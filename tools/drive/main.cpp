@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
         options.hasAds = ads == "on";
         if (!levelsFile.empty())
             options.levels = platform::readFile(levelsFile);
-        harness::HeadlessGame game(dataFolder, options);
+        harness::HeadlessGame game(platform::parseDataFolder(dataFolder), options);
         harness::drive(game, std::cin, std::cout);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

@@ -15,15 +15,14 @@ std::optional<int> parseSide(const std::string& text) {
     return side && *side >= MIN_SIDE && *side <= MAX_SIDE ? side : std::nullopt;
 }
 
-/// A folder that is not there yet is made when the game starts.
+} // namespace
+
 std::filesystem::path parseDataFolder(const std::string& text) {
     std::error_code ignored;
     if (std::filesystem::exists(text, ignored) && !std::filesystem::is_directory(text, ignored))
         throw std::runtime_error("--data-dir wants a folder, and \"" + text + "\" is not one");
     return text;
 }
-
-} // namespace
 
 Size parseSize(const std::string& text) {
     const auto sides = split(text, "x");

@@ -27,5 +27,7 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, const Pro
 
 /// Reads "480x800". Throws std::runtime_error on anything else, or on a size that no screen has.
 Size parseSize(const std::string& text);
+/// A folder, or a path where none is yet: it is made when the game starts. Throws std::runtime_error on anything else.
+std::filesystem::path parseDataFolder(const std::string& text);
 
 } // namespace platform
