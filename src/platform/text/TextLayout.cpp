@@ -25,6 +25,12 @@ std::size_t endOfWord(std::u32string_view text, std::size_t from) {
     return next == text.size() ? next : end;
 }
 
+/// Three full stops look like the ellipsis of Latin type in any face.
+void spellOutEllipses(std::u32string& text) {
+    for (std::size_t at = text.find(U'…'); at != text.npos; at = text.find(U'…', at))
+        text.replace(at, 1, U"...");
+}
+
 double shareOfSpareWidth(TextAlign align) {
     return align == TextAlign::Left ? 0 : align == TextAlign::Center ? 0.5 : 1;
 }
@@ -38,6 +44,8 @@ TextLayout::TextLayout(FontLibrary& fonts, std::string_view text, const TextForm
         std::u32string characters = decodeUtf8(paragraph);
         std::ranges::replace(characters, U'\t', U' ');
         std::erase_if(characters, [](char32_t character) { return character < U' '; });
+        if (_font->hasRaisedEllipsis())
+            spellOutEllipses(characters);
         addParagraph(characters, wrapWidth);
     }
 }
