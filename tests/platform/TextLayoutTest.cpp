@@ -48,6 +48,27 @@ TEST_F(TextLayoutTest, LinesBreakAtLineFeedsAndAtTheLastBlankThatFits) {
     }
 }
 
+TEST_F(TextLayoutTest, BalancedLinesAreAsManyAndLeaveNoWordAlone) {
+    format.isBalanced = true;
+    const struct {
+        const char* text;
+        const char* widestLine;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"Une carte de plus", "Une carte de", {"Une carte", "de plus"}},
+        {"one two three four five", "one two three four", {"one two three", "four five"}},
+        {"fits on one line", "fits on one line", {"fits on one line"}},
+        {"a anticonstitutionnellement b", "a b", {"a", "anticonstitutionnellement", "b"}},
+        {"first line\nand then two more", "and then two", {"first line", "and then", "two more"}},
+    };
+    for (const auto& [text, widestLine, lines] : cases) {
+        const TextLayout layout = layOut(text, layOut(widestLine).width());
+        ASSERT_EQ(layout.nbLines(), lines.size()) << text;
+        for (int i = 0; i < layout.nbLines(); ++i)
+            EXPECT_EQ(layout.line(i), lines[i]);
+    }
+}
+
 TEST_F(TextLayoutTest, AlignmentKerningAndStylesChangeTheInk) {
     const Rect plain = inkOf("AVAVAV");
     format.align = TextAlign::Center;
