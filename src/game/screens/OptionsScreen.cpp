@@ -3,7 +3,6 @@
 #include "game/Locale.h"
 #include "game/Preferences.h"
 #include "game/Registry.h"
-#include "game/Skin.h"
 #include "game/hud/kit/Pictures.h"
 #include "game/screens/Routes.h"
 #include "platform/Runtime.h"
@@ -67,7 +66,7 @@ void OptionsScreen::addLanguageButton() {
 }
 
 void OptionsScreen::addLink(TextKey label, double centerX, std::function<void()> action) {
-    const double size = Skin::theme().isPixelArt ? PIXEL_LINK_TEXT_SIZE : LINK_TEXT_SIZE;
+    const double size = sizeForFace(LINK_TEXT_SIZE, PIXEL_LINK_TEXT_SIZE);
     const ButtonPtr button = labelledButton("BtnBigBlue", Locale::text(label), size);
     centerOnX(*addButton(*this, button, {0, LINKS_Y}, std::move(action)), scaled(centerX));
 }

@@ -58,7 +58,11 @@ std::shared_ptr<KlnText> addPlatedText(Container& parent, std::string text, Text
 }
 
 double sentenceTextSize() {
-    return Skin::theme().isPixelArt ? PIXEL_SENTENCE_SIZE : SENTENCE_SIZE;
+    return sizeForFace(SENTENCE_SIZE, PIXEL_SENTENCE_SIZE);
+}
+
+double sizeForFace(double size, double pixelSize) {
+    return Skin::theme().isPixelArt ? pixelSize : size;
 }
 
 BitmapPtr textWithIcon(const std::string& text, const BitmapPtr& icon, const TextStyle& style) {

@@ -2,7 +2,6 @@
 
 #include "game/Locale.h"
 #include "game/Registry.h"
-#include "game/Skin.h"
 
 namespace game {
 namespace {
@@ -24,8 +23,7 @@ constexpr double PIXEL_LEVEL_SIZE = 14;
 constexpr Point LEVEL_POSITION = {50, 25};
 
 TextStyle levelStyle() {
-    return {
-        .size = Skin::theme().isPixelArt ? PIXEL_LEVEL_SIZE : LEVEL_SIZE, .color = WHITE, .width = 90, .height = 30};
+    return {.size = sizeForFace(LEVEL_SIZE, PIXEL_LEVEL_SIZE), .color = WHITE, .width = 90, .height = 30};
 }
 
 } // namespace
