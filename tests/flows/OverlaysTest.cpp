@@ -1,4 +1,5 @@
 #include "game/meta/LevelTable.h"
+#include "game/screens/tutos/overlays/LevelOverlay.h"
 #include "harness/Pupil.h"
 #include "support/FlowTest.h"
 
@@ -102,12 +103,16 @@ protected:
         readOverlay(*app);
     }
 
-    /// The box is on the stage and off the targets, and whatever button can be pressed lies wholly in the hole.
-    void expectALegibleStep() {
+    /// The box is on the stage and off the targets, and whatever button can be pressed lies wholly in the hole. Over
+    /// a level it is off the board too, but where it points at the deck above the board.
+    void expectALegibleStep(const std::string& text) {
         const GuidedOverlay& overlay = *currentOverlay();
         EXPECT_TRUE(Rect::fromSize(KlnCore::stage->size()).contains(overlay.textBox().boundsOnStage()));
         for (const Rect& target : overlay.targets())
             EXPECT_FALSE(target.overlaps(overlay.textBox().bounds()));
+        if (dynamic_cast<const LevelOverlay*>(&overlay) && text != "TUTO_COMBO_INGAME_1") {
+            EXPECT_FALSE(level().gameMap().bounds().overlaps(overlay.textBox().bounds()));
+        }
         if (overlay.targets().empty())
             return;
         for (const ButtonSighting& button : reachableButtons()) {
@@ -153,7 +158,7 @@ TEST_P(EveryOverlayTest, CanBeLeftInTheMiddleAndFollowedToItsEnd) {
     for (const std::string& text : course().texts) {
         SCOPED_TRACE(text);
         reach(text);
-        expectALegibleStep();
+        expectALegibleStep(text);
         obeyOverlay(*app);
     }
     expectAFreeLevel();

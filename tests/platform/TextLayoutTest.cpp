@@ -1,6 +1,8 @@
 #include "platform/text/TextLayout.h"
 #include "support/RuntimeTest.h"
 
+#include <span>
+
 namespace platform {
 namespace {
 
@@ -16,6 +18,22 @@ protected:
         return canvas.visibleBounds();
     }
 
+    /// Each text wrapped at the width of its widest line.
+    struct WrapCase {
+        const char* text;
+        const char* widestLine;
+        std::vector<std::string> lines;
+    };
+
+    void expectLines(std::span<const WrapCase> cases) {
+        for (const auto& [text, widestLine, lines] : cases) {
+            const TextLayout layout = layOut(text, layOut(widestLine).width());
+            ASSERT_EQ(layout.nbLines(), lines.size()) << text;
+            for (int i = 0; i < layout.nbLines(); ++i)
+                EXPECT_EQ(layout.line(i), lines[i]);
+        }
+    }
+
     TextFormat format{.font = {.name = FONT, .size = 20}};
 };
 
@@ -29,23 +47,26 @@ TEST_F(TextLayoutTest, LetterSpacingWidensTheLineAndItsInkAlike) {
 }
 
 TEST_F(TextLayoutTest, LinesBreakAtLineFeedsAndAtTheLastBlankThatFits) {
-    const struct {
-        const char* text;
-        const char* widestLine;
-        std::vector<std::string> lines;
-    } cases[] = {
+    const WrapCase cases[] = {
         {"one two three", "one two", {"one two", "three"}},
         {"one\n\n two ", "one two", {"one", "", " two "}},
         {"a anticonstitutionnellement b", "a b", {"a", "anticonstitutionnellement", "b"}},
         {"Très génial !", "Très génial", {"Très", "génial !"}},
         {"", "a", {""}},
     };
-    for (const auto& [text, widestLine, lines] : cases) {
-        const TextLayout layout = layOut(text, layOut(widestLine).width());
-        ASSERT_EQ(layout.nbLines(), lines.size()) << text;
-        for (int i = 0; i < layout.nbLines(); ++i)
-            EXPECT_EQ(layout.line(i), lines[i]);
-    }
+    expectLines(cases);
+}
+
+TEST_F(TextLayoutTest, BalancedLinesAreAsManyAndLeaveNoWordAlone) {
+    format.isBalanced = true;
+    const WrapCase cases[] = {
+        {"Une carte de plus", "Une carte de", {"Une carte", "de plus"}},
+        {"one two three four five", "one two three four", {"one two three", "four five"}},
+        {"fits on one line", "fits on one line", {"fits on one line"}},
+        {"a anticonstitutionnellement b", "a b", {"a", "anticonstitutionnellement", "b"}},
+        {"first line\nand then two more", "and then two", {"first line", "and then", "two more"}},
+    };
+    expectLines(cases);
 }
 
 TEST_F(TextLayoutTest, AlignmentKerningAndStylesChangeTheInk) {

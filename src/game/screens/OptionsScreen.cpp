@@ -21,8 +21,10 @@ constexpr double SWITCH_SCALE = 0.8;
 constexpr double LINKS_Y = 520;
 constexpr double PRIVACY_X = 140;
 constexpr double LESSONS_X = 340;
-/// Small enough for two French lines to stay clear of the pixel buttons' edges.
 constexpr double LINK_TEXT_SIZE = 18;
+/// The pixel buttons' face is shallower, and the pixel face's letters sit low in their lines: two lines need a size
+/// less to stay clear of the button's bottom band.
+constexpr double PIXEL_LINK_TEXT_SIZE = 16;
 constexpr double HOME_Y = 640;
 
 void openPrivacyPolicy() {
@@ -64,7 +66,8 @@ void OptionsScreen::addLanguageButton() {
 }
 
 void OptionsScreen::addLink(TextKey label, double centerX, std::function<void()> action) {
-    const ButtonPtr button = labelledButton("BtnBigBlue", Locale::text(label), LINK_TEXT_SIZE);
+    const double size = sizeForFace(LINK_TEXT_SIZE, PIXEL_LINK_TEXT_SIZE);
+    const ButtonPtr button = labelledButton("BtnBigBlue", Locale::text(label), size);
     centerOnX(*addButton(*this, button, {0, LINKS_Y}, std::move(action)), scaled(centerX));
 }
 

@@ -77,6 +77,15 @@ bool Font::hasGlyph(char32_t character) const {
     return TTF_GlyphIsProvided32(_face->font.get(), character) != 0;
 }
 
+bool Font::hasRaisedEllipsis() const {
+    TTF_Font* font = _face->font.get();
+    int ellipsisBottom = 0;
+    int stopTop = 0;
+    return hasGlyph(U'…') && TTF_GlyphMetrics32(font, U'…', nullptr, nullptr, &ellipsisBottom, nullptr, nullptr) == 0 &&
+           TTF_GlyphMetrics32(font, U'.', nullptr, nullptr, nullptr, &stopTop, nullptr) == 0 &&
+           ellipsisBottom >= stopTop;
+}
+
 int Font::widthOf(std::u32string_view line) const {
     int width = 0;
     for (const std::string& run : _face->runsOf(line))

@@ -16,6 +16,9 @@ public:
 
     int lineHeight() const;
     bool hasGlyph(char32_t character) const;
+    /// Whether its "…" stands clear above the baseline, where East Asian faces put it, rather than on it as in Latin
+    /// text.
+    bool hasRaisedEllipsis() const;
     int widthOf(std::u32string_view line) const;
     /// Draws the line with the top left of its line box at `position`.
     void draw(Bitmap& target, std::u32string_view line, Point position, Rgb color) const;

@@ -25,6 +25,12 @@ std::size_t endOfWord(std::u32string_view text, std::size_t from) {
     return next == text.size() ? next : end;
 }
 
+/// Three full stops look like the ellipsis of Latin type in any face.
+void spellOutEllipses(std::u32string& text) {
+    for (std::size_t at = text.find(U'…'); at != text.npos; at = text.find(U'…', at))
+        text.replace(at, 1, U"...");
+}
+
 double shareOfSpareWidth(TextAlign align) {
     return align == TextAlign::Left ? 0 : align == TextAlign::Center ? 0.5 : 1;
 }
@@ -38,6 +44,8 @@ TextLayout::TextLayout(FontLibrary& fonts, std::string_view text, const TextForm
         std::u32string characters = decodeUtf8(paragraph);
         std::ranges::replace(characters, U'\t', U' ');
         std::erase_if(characters, [](char32_t character) { return character < U' '; });
+        if (_font->hasRaisedEllipsis())
+            spellOutEllipses(characters);
         addParagraph(characters, wrapWidth);
     }
 }
@@ -60,11 +68,31 @@ void TextLayout::draw(Bitmap& target, const Rect& box) const {
 }
 
 void TextLayout::addParagraph(std::u32string_view paragraph, std::optional<double> wrapWidth) {
+    if (wrapWidth && _format.isBalanced)
+        wrapWidth = balancedWidth(paragraph, *wrapWidth);
     do {
         const auto line = paragraph.substr(0, wrapWidth ? lengthThatFits(paragraph, *wrapWidth) : paragraph.size());
         _lines.push_back({std::u32string(line), _font->widthOf(line)});
         paragraph.remove_prefix(skipBlanks(paragraph, line.size()));
     } while (!paragraph.empty());
+}
+
+int TextLayout::nbLinesOf(std::u32string_view paragraph, double wrapWidth) const {
+    int nbLines = 0;
+    for (; !paragraph.empty(); ++nbLines)
+        paragraph.remove_prefix(skipBlanks(paragraph, lengthThatFits(paragraph, wrapWidth)));
+    return std::max(nbLines, 1);
+}
+
+double TextLayout::balancedWidth(std::u32string_view paragraph, double wrapWidth) const {
+    // Fewer lines never come from a narrower width, so the narrowest width that keeps their number lies between.
+    const int nbLines = nbLinesOf(paragraph, wrapWidth);
+    double tooNarrow = 0;
+    while (wrapWidth - tooNarrow > 1) {
+        const double width = (tooNarrow + wrapWidth) / 2;
+        (nbLinesOf(paragraph, width) == nbLines ? wrapWidth : tooNarrow) = width;
+    }
+    return wrapWidth;
 }
 
 std::size_t TextLayout::lengthThatFits(std::u32string_view text, double wrapWidth) const {

@@ -29,6 +29,8 @@ private:
 
     void addParagraph(std::u32string_view paragraph, std::optional<double> wrapWidth);
     std::size_t lengthThatFits(std::u32string_view text, double wrapWidth) const;
+    int nbLinesOf(std::u32string_view paragraph, double wrapWidth) const;
+    double balancedWidth(std::u32string_view paragraph, double wrapWidth) const;
 
     TextFormat _format;
     std::shared_ptr<const Font> _font;

@@ -8,7 +8,7 @@ namespace {
 constexpr int SIDE = 5;
 constexpr int SHAPE_COLOR = 0;
 constexpr DemoScript::Layout LAYOUT = {
-    .boardTop = -120, .textMiddle = -170, .boardScale = 0.75, .window = {-186, -152, 372, 312}};
+    .boardTop = -120, .textMiddle = -170, .nbTextLines = 2, .boardScale = 0.75, .window = {-186, -152, 372, 312}};
 
 /// By combo id, in the order tapped.
 constexpr std::array<Triple, NB_COMBOS> SHAPES = {{

@@ -13,6 +13,9 @@ struct DemoScript {
     struct Layout {
         double boardTop = 0;
         double textMiddle = 0;
+        /// Room for this many lines; with none, a text has those that it was written with and shrinks rather than
+        /// wraps.
+        int nbTextLines = 0;
         double boardScale = 1;
         /// Beams and falling tiles are cut off outside this, which by default is the briefing's panel under its banner.
         Rect window = {-186, -51, 372, 270};

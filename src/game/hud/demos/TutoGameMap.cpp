@@ -18,11 +18,11 @@ constexpr double TAP_SECONDS = 1;
 constexpr double REST_SECONDS = 2;
 constexpr double FADE_SECONDS = 1;
 
-/// Its box is only as high as the lines that it was written with, so a long one shrinks rather than wraps.
-void addInstruction(Container& parent, const std::string& text, double middle) {
-    const double height = LINE_HEIGHT * static_cast<double>(std::ranges::count(text, '\n') + 1);
-    addText(parent, text, {.size = TEXT_SIZE, .width = TEXT_WIDTH, .height = height},
-            {-TEXT_WIDTH / 2, middle - height / 2});
+void addInstruction(Container& parent, const std::string& text, const DemoScript::Layout& layout) {
+    const auto nbLines = layout.nbTextLines > 0 ? layout.nbTextLines : std::ranges::count(text, '\n') + 1;
+    const double height = LINE_HEIGHT * static_cast<double>(nbLines);
+    addText(parent, text, {.size = TEXT_SIZE, .width = TEXT_WIDTH, .height = height, .balanced = true},
+            {-TEXT_WIDTH / 2, layout.textMiddle - height / 2});
 }
 
 } // namespace
@@ -35,7 +35,7 @@ TutoGameMap::TutoGameMap(DemoScript script) : _script(std::move(script)) {
     _board = window->add<GameMap>(static_cast<BoardHost&>(*this), BoardOptions{.countsForSession = false});
     _board->setScale(layout.boardScale);
     _board->nextForcedColors = _script.refillColors;
-    addInstruction(*this, Locale::text(_script.text), layout.textMiddle);
+    addInstruction(*this, Locale::text(_script.text), layout);
     play();
 }
 

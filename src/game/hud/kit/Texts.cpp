@@ -31,6 +31,7 @@ TextOptions TextStyle::options() const {
             .height = static_cast<int>(std::lround(scaled(height))),
             .hAlign = hAlign,
             .vAlign = vAlign,
+            .balanced = balanced,
             .fixedWidth = true,
             .fixedHeight = true};
 }
@@ -57,7 +58,11 @@ std::shared_ptr<KlnText> addPlatedText(Container& parent, std::string text, Text
 }
 
 double sentenceTextSize() {
-    return Skin::theme().isPixelArt ? PIXEL_SENTENCE_SIZE : SENTENCE_SIZE;
+    return sizeForFace(SENTENCE_SIZE, PIXEL_SENTENCE_SIZE);
+}
+
+double sizeForFace(double size, double pixelSize) {
+    return Skin::theme().isPixelArt ? pixelSize : size;
 }
 
 BitmapPtr textWithIcon(const std::string& text, const BitmapPtr& icon, const TextStyle& style) {

@@ -19,6 +19,8 @@ struct TextStyle {
     double height = 0;
     KlnText::Alignment hAlign = KlnText::CENTER;
     KlnText::Alignment vAlign = KlnText::MIDDLE;
+    /// Wrapped lines are made even, so that none holds a word alone.
+    bool balanced = false;
 
     TextOptions options() const;
 };
@@ -32,6 +34,8 @@ std::shared_ptr<KlnText> addPlatedText(Container& parent, std::string text, Text
 
 /// The size of a lesson's sentence across the screen: the wide pixel face takes a smaller one, or a line would break.
 double sentenceTextSize();
+/// The first size, or in the pixel themes the second: their face is wider and its letters sit low in their lines.
+double sizeForFace(double size, double pixelSize);
 
 /// A text, then a small picture, as one picture: "250" and a coin, "+1" and a heart.
 BitmapPtr textWithIcon(const std::string& text, const BitmapPtr& icon, const TextStyle& style);

@@ -6,8 +6,9 @@
 namespace game {
 namespace {
 
-constexpr int LIVES_Y = 55;
-constexpr int WARNING_Y = 104;
+/// Four lines of warning fill the room between the countdown of the lives and the buttons, and keep a gap to both.
+constexpr int LIVES_Y = 50;
+constexpr int WARNING_Y = 107;
 constexpr TextStyle WARNING = {.size = 18, .width = 344, .height = 100};
 constexpr double LABEL_SIZE = 30;
 

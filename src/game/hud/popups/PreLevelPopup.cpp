@@ -198,9 +198,10 @@ void PreLevelPopup::addComboBubble() {
 
 void PreLevelPopup::displayComboFX(KlnButton& button) {
     const Rect face = button.localBounds();
-    const Rect upperHalf = {face.x, face.y, face.width, face.height / 2};
-    _comboEmitter = makeSparkles(themedArt("Tile4FX", {.scale = SPARK_SCALE}), button, upperHalf);
-    // Just behind its button: it slides and fades with it, and leaves the combo's shape readable.
+    const Rect lowerHalf = {face.x, face.center().y, face.width, face.height / 2};
+    _comboEmitter = makeSparkles(themedArt("Tile4FX", {.scale = SPARK_SCALE}), button, lowerHalf);
+    // Just behind its button: it slides and fades with it, and leaves the combo's shape readable. Born low, the
+    // sparkles have mostly shrunk away by the time they rise past its top, short of what stands above it.
     button.parent()->addChildAt(_comboEmitter, button.parent()->indexOf(button));
 }
 

@@ -17,15 +17,21 @@ constexpr ChestDesign DESIGN = {.art = "ChestProgress",
                                 .maxCoins = Registry::MAX_COINS_CHEST_LEVELS};
 
 constexpr int PACE = Registry::LEVEL_PACE_FOR_CHEST;
-const TextStyle LEVEL_STYLE = {.size = 16, .color = WHITE, .width = 90, .height = 30};
+constexpr double LEVEL_SIZE = 16;
+/// The wide pixel face fills the box at the size of the others, and French runs into the chest and the plate's edge.
+constexpr double PIXEL_LEVEL_SIZE = 14;
 constexpr Point LEVEL_POSITION = {50, 25};
+
+TextStyle levelStyle() {
+    return {.size = sizeForFace(LEVEL_SIZE, PIXEL_LEVEL_SIZE), .color = WHITE, .width = 90, .height = 30};
+}
 
 } // namespace
 
 BtnChestLevel::BtnChestLevel(ChestActions actions) : BtnChest(DESIGN, std::move(actions)) {
     const int levelNumber = player().lastUnlockedLevel + 1;
     const int nextOpening = (levelNumber / PACE + 1) * PACE;
-    addText(progress(), Locale::text(LEVEL_LOWER) + " " + std::to_string(nextOpening), LEVEL_STYLE, LEVEL_POSITION);
+    addText(progress(), Locale::text(LEVEL_LOWER) + " " + std::to_string(nextOpening), levelStyle(), LEVEL_POSITION);
     if (levelNumber >= player().latestClaimedChestLevel + PACE) {
         progress().isVisible = false;
         changeToButton();

@@ -24,4 +24,13 @@ Rect LevelOverlay::boardBand() const {
     return {stage.x, board().y - scaled(BAND_RISE), stage.width, frameHeight + scaled(BAND_SLACK)};
 }
 
+void LevelOverlay::keepTextOffBoard(bool mayCoverBoosters) {
+    const Boosters* boosters = _level.boosters();
+    if (boosters)
+        keepTextClearOf(boosters->bounds());
+    keepTextClearOf(board().bounds());
+    if (boosters && !mayCoverBoosters && textBox().bounds().overlaps(boosters->bounds()))
+        keepTextClearOf(board().bounds().united(boosters->bounds()));
+}
+
 } // namespace game

@@ -17,6 +17,9 @@ protected:
     Point centerOf(Cell cell) const;
     /// The strip of the stage, from edge to edge, that holds the board.
     Rect boardBand() const;
+    /// Puts the text box between the board and the booster bar. Where that gap is too small it goes over the bar if
+    /// the bar is of no use meanwhile, else above the board.
+    void keepTextOffBoard(bool mayCoverBoosters);
 
 private:
     LevelScreen& _level;

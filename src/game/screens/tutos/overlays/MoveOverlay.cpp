@@ -12,18 +12,11 @@ MoveOverlay::MoveOverlay(LevelScreen& level, std::string invitation) : LevelOver
         board().tileAt(cell)->setInteractive(true);
         holes.push_back(tileHole.around(centerOf(cell)));
     }
-    placeTextBox();
+    keepTextOffBoard(/*mayCoverBoosters=*/true);
     pointAt(holes, std::move(invitation));
 
     board().settled.connect(*this, [this] { conclusion(); });
     board().ended.connect(*this, [this] { conclusion(); });
-}
-
-/// Between the board and the booster bar; where that gap is too small, over the bar, which is of no use meanwhile.
-void MoveOverlay::placeTextBox() {
-    if (const Boosters* boosters = level().boosters())
-        keepTextClearOf(boosters->bounds());
-    keepTextClearOf(board().bounds());
 }
 
 void MoveOverlay::stopWaiting() {

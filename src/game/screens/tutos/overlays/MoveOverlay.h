@@ -17,7 +17,6 @@ protected:
     virtual void conclusion();
 
 private:
-    void placeTextBox();
     void setLevelInteractive(bool isInteractive);
 };
 

@@ -39,6 +39,7 @@ void throb(Node& frame) {
 TutoBoosterInGame::TutoBoosterInGame(LevelScreen& level)
     : LevelOverlay(level), _booster(level.boosters()->booster(lesson().booster)), _boosterHole(holeOver(_booster)) {
     _booster.setQuantity(std::max(_booster.quantity(), 0) + 1);
+    keepTextOffBoard(/*mayCoverBoosters=*/false);
     pointAt({_boosterHole}, instruction(_booster.type(), 1));
     veil().setInteractive(true);
     veil().on(EventType::PointerDown, *this, [this](const Event& event) { onClickLayer(event.position); });
