@@ -35,6 +35,16 @@ struct Font::Face {
     bool hasKerning = true;
     /// In pixels.
     int letterSpacing = 0;
+    bool hasRaisedEllipsis = false;
+
+    bool findsRaisedEllipsis() const {
+        int ellipsisBottom = 0;
+        int stopTop = 0;
+        return TTF_GlyphIsProvided32(font.get(), U'…') != 0 &&
+               TTF_GlyphMetrics32(font.get(), U'…', nullptr, nullptr, &ellipsisBottom, nullptr, nullptr) == 0 &&
+               TTF_GlyphMetrics32(font.get(), U'.', nullptr, nullptr, nullptr, &stopTop, nullptr) == 0 &&
+               ellipsisBottom >= stopTop;
+    }
 
     /// SDL_ttf's shaper kerns whatever it is given, so unkerned text goes to it one character at a time.
     std::vector<std::string> runsOf(std::u32string_view line) const {
@@ -65,6 +75,7 @@ Font::Font(std::string_view file, const FontStyle& style) : _face(std::make_uniq
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     TTF_SetFontStyle(font, (style.isBold ? TTF_STYLE_BOLD : 0) | (style.isItalic ? TTF_STYLE_ITALIC : 0) |
                                (style.isUnderlined ? TTF_STYLE_UNDERLINE : 0));
+    _face->hasRaisedEllipsis = _face->findsRaisedEllipsis();
 }
 
 Font::~Font() = default;
@@ -78,12 +89,7 @@ bool Font::hasGlyph(char32_t character) const {
 }
 
 bool Font::hasRaisedEllipsis() const {
-    TTF_Font* font = _face->font.get();
-    int ellipsisBottom = 0;
-    int stopTop = 0;
-    return hasGlyph(U'…') && TTF_GlyphMetrics32(font, U'…', nullptr, nullptr, &ellipsisBottom, nullptr, nullptr) == 0 &&
-           TTF_GlyphMetrics32(font, U'.', nullptr, nullptr, nullptr, &stopTop, nullptr) == 0 &&
-           ellipsisBottom >= stopTop;
+    return _face->hasRaisedEllipsis;
 }
 
 int Font::widthOf(std::u32string_view line) const {

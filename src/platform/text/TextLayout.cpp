@@ -70,27 +70,27 @@ void TextLayout::draw(Bitmap& target, const Rect& box) const {
 void TextLayout::addParagraph(std::u32string_view paragraph, std::optional<double> wrapWidth) {
     if (wrapWidth && _format.isBalanced)
         wrapWidth = balancedWidth(paragraph, *wrapWidth);
-    do {
-        const auto line = paragraph.substr(0, wrapWidth ? lengthThatFits(paragraph, *wrapWidth) : paragraph.size());
+    for (const std::u32string_view line : wrap(paragraph, wrapWidth))
         _lines.push_back({std::u32string(line), _font->widthOf(line)});
-        paragraph.remove_prefix(skipBlanks(paragraph, line.size()));
-    } while (!paragraph.empty());
 }
 
-int TextLayout::nbLinesOf(std::u32string_view paragraph, double wrapWidth) const {
-    int nbLines = 0;
-    for (; !paragraph.empty(); ++nbLines)
-        paragraph.remove_prefix(skipBlanks(paragraph, lengthThatFits(paragraph, wrapWidth)));
-    return std::max(nbLines, 1);
+std::vector<std::u32string_view> TextLayout::wrap(std::u32string_view paragraph,
+                                                  std::optional<double> wrapWidth) const {
+    std::vector<std::u32string_view> lines;
+    do {
+        lines.push_back(paragraph.substr(0, wrapWidth ? lengthThatFits(paragraph, *wrapWidth) : paragraph.size()));
+        paragraph.remove_prefix(skipBlanks(paragraph, lines.back().size()));
+    } while (!paragraph.empty());
+    return lines;
 }
 
 double TextLayout::balancedWidth(std::u32string_view paragraph, double wrapWidth) const {
     // Fewer lines never come from a narrower width, so the narrowest width that keeps their number lies between.
-    const int nbLines = nbLinesOf(paragraph, wrapWidth);
+    const std::size_t nbLines = wrap(paragraph, wrapWidth).size();
     double tooNarrow = 0;
     while (wrapWidth - tooNarrow > 1) {
         const double width = (tooNarrow + wrapWidth) / 2;
-        (nbLinesOf(paragraph, width) == nbLines ? wrapWidth : tooNarrow) = width;
+        (wrap(paragraph, width).size() == nbLines ? wrapWidth : tooNarrow) = width;
     }
     return wrapWidth;
 }

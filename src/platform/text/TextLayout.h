@@ -29,7 +29,8 @@ private:
 
     void addParagraph(std::u32string_view paragraph, std::optional<double> wrapWidth);
     std::size_t lengthThatFits(std::u32string_view text, double wrapWidth) const;
-    int nbLinesOf(std::u32string_view paragraph, double wrapWidth) const;
+    /// The lines of a paragraph as full as they can be; an empty one is one empty line.
+    std::vector<std::u32string_view> wrap(std::u32string_view paragraph, std::optional<double> wrapWidth) const;
     double balancedWidth(std::u32string_view paragraph, double wrapWidth) const;
 
     TextFormat _format;
