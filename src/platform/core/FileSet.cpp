@@ -1,6 +1,7 @@
 #include "platform/core/FileSet.h"
 
-#include <fcntl.h>
+#include "platform/core/Descriptor.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,17 +66,10 @@ namespace {
 } // namespace
 
 std::string readFile(const fs::path& path) {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
+    const Descriptor source(path, O_RDONLY | O_NONBLOCK);
+    if (!source.isOpen())
         failToRead(path);
-    try {
-        std::string bytes = readRegularFile(descriptor, path);
-        ::close(descriptor);
-        return bytes;
-    } catch (...) {
-        ::close(descriptor);
-        throw;
-    }
+    return readRegularFile(source.number(), path);
 }
 
 std::string readRegularFile(int descriptor, const fs::path& path) {
@@ -109,23 +103,16 @@ void writeFile(const fs::path& path, std::string_view bytes) {
 
 bool writeNewFile(const fs::path& folder, const std::string& name, std::string_view bytes) {
     const fs::path path = folder / name;
-    const int folderNumber = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (folderNumber < 0)
+    const Descriptor parent(folder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+    if (!parent.isOpen())
         failToWrite(path, errno);
-    const int number = ::openat(folderNumber, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    const int openError = errno;
-    ::close(folderNumber);
-    if (number < 0 && openError == EEXIST)
+    Descriptor target(parent, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    if (!target.isOpen() && errno == EEXIST)
         return false;
-    if (number < 0)
-        failToWrite(path, openError);
-    try {
-        writeAll(number, bytes, path);
-    } catch (...) {
-        ::close(number);
-        throw;
-    }
-    if (::close(number) != 0)
+    if (!target.isOpen())
+        failToWrite(path, errno);
+    writeAll(target.number(), bytes, path);
+    if (!target.close())
         failToWrite(path, errno);
     return true;
 }

@@ -1,8 +1,8 @@
 #include "platform/store/DataFolder.h"
 
+#include "platform/core/Descriptor.h"
 #include "platform/core/Handle.h"
 #include "platform/gfx/SdlSurface.h"
-#include "platform/store/Descriptor.h"
 
 #include <SDL.h>
 #include <sys/file.h>

@@ -1,7 +1,7 @@
 #include "platform/store/Disk.h"
 
+#include "platform/core/Descriptor.h"
 #include "platform/core/FileSet.h"
-#include "platform/store/Descriptor.h"
 
 #include <sys/stat.h>
 
