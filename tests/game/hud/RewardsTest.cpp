@@ -120,13 +120,29 @@ TEST_F(RewardsTest, LevelChestIsReadyForEveryTenthLevelNotYetClaimed) {
                                                                            {10, 10, "level 20"},
                                                                            {19, 10, "level 20"},
                                                                            {25, 10, "Tap\nto open!"},
-                                                                           {25, 20, "level 30"}}) {
+                                                                           {25, 20, "level 30"},
+                                                                           {99, 90, "level 100"},
+                                                                           {100, 90, "Tap\nto open!"}}) {
         player().lastUnlockedLevel = levelNumber - 1;
         player().latestClaimedChestLevel = claimedLevel;
         const auto chest = screen->add<BtnChestLevel>(ChestActions{});
         EXPECT_EQ(visibleTexts().back(), text) << levelNumber << ", " << claimedLevel;
         discard(*chest);
     }
+}
+
+TEST_F(RewardsTest, LevelChestPromisesNoLevelPastTheLast) {
+    ASSERT_EQ(Registry::nbLevels + 1, 100);
+    player().lastUnlockedLevel = 99;
+    player().latestClaimedChestLevel = 90;
+    const auto chest = screen->add<BtnChestLevel>(ChestActions{});
+    openAndClaim();
+    EXPECT_THAT(visibleTexts(), IsEmpty());
+    discard(*chest);
+
+    screen->add<BtnChestLevel>(ChestActions{});
+    EXPECT_THAT(visibleTexts(), IsEmpty());
+    EXPECT_EQ(buttonsNamed("BtnMedGold").size(), 0);
 }
 
 } // namespace

@@ -69,7 +69,7 @@ Tween& tweenTo(Node& chest, const Pose& pose) {
 
 BtnChest::BtnChest(const ChestDesign& design, ChestActions actions) : _design(design), _actions(std::move(actions)) {
     addPicture(*_plate, "BGChest");
-    addText(*_plate, Locale::text(design.description), DESCRIPTION_STYLE, design.descriptionPosition);
+    _description = addText(*_plate, Locale::text(design.description), DESCRIPTION_STYLE, design.descriptionPosition);
     addChestPicture();
 }
 

@@ -50,6 +50,8 @@ protected:
 
     /// For the derived chest's own pieces, which are hidden from the opening to the end.
     Container& progress() const { return *_progress; }
+    /// For a chest that has nothing left to wait for: its plate then says nothing.
+    void hideDescription() { _description->isVisible = false; }
 
 private:
     enum class State { Waiting, Ready, Open };
@@ -73,6 +75,7 @@ private:
     ChestActions _actions;
     State _state = State::Waiting;
     std::shared_ptr<Container> _plate = add<Container>();
+    NodePtr _description;
     std::shared_ptr<Container> _progress = add<Container>();
     std::shared_ptr<Container> _chest;
     NodePtr _closedPicture;

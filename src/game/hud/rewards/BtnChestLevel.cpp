@@ -29,9 +29,15 @@ TextStyle levelStyle() {
 } // namespace
 
 BtnChestLevel::BtnChestLevel(ChestActions actions) : BtnChest(DESIGN, std::move(actions)) {
+    // As the map numbers them, from 1.
     const int levelNumber = player().lastUnlockedLevel + 1;
     const int nextOpening = (levelNumber / PACE + 1) * PACE;
-    addText(progress(), Locale::text(LEVEL_LOWER) + " " + std::to_string(nextOpening), levelStyle(), LEVEL_POSITION);
+    // Past the last level's chest, the plate promises no level that cannot come.
+    if (nextOpening <= Registry::nbLevels + 1)
+        addText(progress(), Locale::text(LEVEL_LOWER) + " " + std::to_string(nextOpening), levelStyle(),
+                LEVEL_POSITION);
+    else
+        hideDescription();
     if (levelNumber >= player().latestClaimedChestLevel + PACE) {
         progress().isVisible = false;
         changeToButton();
