@@ -11,6 +11,7 @@
 #include "game/hud/lessons/TutoCombo.h"
 #include "game/hud/popups/briefing/MissionFaces.h"
 #include "game/meta/DorvAds.h"
+#include "game/tilemap/rules/ComboIds.h"
 #include "kiln/core/Callbacks.h"
 #include "kiln/core/Disposal.h"
 #include "platform/time/Tween.h"
@@ -40,9 +41,8 @@ constexpr double OFFER_SIZE = 24;
 /// Right of the video's icon, on the middle of the button's face.
 constexpr ContentPlacement REWARD_PLACEMENT = {.xOffset = 20, .yOffset = -3};
 
-/// Combos 2 and 3 each open the slot of that number. From 4 on, the player owns more than the deck holds.
+/// From this one up to the first spare combo, each opens the slot of its number.
 constexpr int FIRST_GIVEN_COMBO = 2;
-constexpr int FIRST_SPARE_COMBO = 4;
 constexpr double SLOT_SPARKLE_DELAY = 1;
 constexpr double SPARK_SCALE = 0.2;
 
