@@ -11,6 +11,7 @@
 #include "game/hud/lessons/TutoCombo.h"
 #include "game/hud/popups/briefing/MissionFaces.h"
 #include "game/meta/DorvAds.h"
+#include "game/meta/LifeRules.h"
 #include "game/tilemap/rules/ComboIds.h"
 #include "kiln/core/Callbacks.h"
 #include "kiln/core/Disposal.h"
@@ -110,7 +111,7 @@ const PreLevelPopup::Layout& PreLevelPopup::chooseLayout(const Lesson& lesson) {
     static constexpr Layout MEDIUM = {.panel = "PopupMedGraph", .okY = 50, .separatorY = 130, .deckY = 140};
     static constexpr Layout BIG = {.panel = "PopupBigGraph", .okY = 0, .separatorY = 81, .deckY = 94};
     // The wait for a life may have ended on a screen that shows none.
-    Lives::creditEarnedLives();
+    LifeRules::creditEarnedLives();
     const bool hasEditor = player().hasCombo[FIRST_SPARE_COMBO] || comboGivenBy(lesson) == FIRST_SPARE_COMBO;
     return hasEditor && !isOutOfLives() ? BIG : MEDIUM;
 }
