@@ -1,4 +1,5 @@
 #include "game/meta/LevelTable.h"
+#include "game/tilemap/rules/ComboIds.h"
 #include "harness/Pupil.h"
 #include "harness/Screens.h"
 #include "support/FlowTest.h"
@@ -11,7 +12,6 @@ namespace {
 using namespace harness;
 using namespace testing;
 
-constexpr int FIRST_SPARE_COMBO = 4;
 constexpr int LAST_TAUGHT_COMBO = 7;
 
 /// How long the editor's slides take, with a margin.

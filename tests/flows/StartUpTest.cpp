@@ -1,8 +1,8 @@
 #include "game/Assets.h"
 #include "game/Locale.h"
 #include "game/Skin.h"
-#include "game/hud/Lives.h"
 #include "game/meta/DorvAds.h"
+#include "game/meta/LifeRules.h"
 #include "game/meta/LocalNotifications.h"
 #include "platform/core/FileSet.h"
 #include "platform/core/Json.h"
@@ -85,8 +85,8 @@ TEST_F(StartUpTest, LeavingSchedulesTheRemindersThatAreDueAndReturningCancelsThe
     app->runtime().setActive(true);
     EXPECT_THAT(reminders(), IsEmpty());
 
-    Lives::loseLife();
-    Lives::loseLife();
+    LifeRules::loseLife();
+    LifeRules::loseLife();
     player().latestUpdateOnDailyReward = app->clock().wallMs();
     app->clock().shiftWallClock(5 * 60'000);
     for (int departure = 0; departure < 200; ++departure) {

@@ -3,12 +3,11 @@
 #include "game/Locale.h"
 #include "game/Registry.h"
 #include "game/Skin.h"
+#include "game/meta/LifeRules.h"
 #include "kiln/core/Callbacks.h"
 #include "kiln/core/KlnCore.h"
 #include "kiln/utils/KlnU.h"
 #include "platform/Runtime.h"
-
-#include <cmath>
 
 namespace game {
 namespace {
@@ -46,16 +45,14 @@ void Lives::draw() {
 }
 
 void Lives::catchUp() {
-    const double secondsIntoPeriod = std::fmod(secondsSinceStamp(), PERIOD_SECONDS);
-    creditEarnedLives();
-    startCountdown(std::max(static_cast<int>(PERIOD_SECONDS - secondsIntoPeriod), 1));
+    startCountdown(LifeRules::catchUp());
 }
 
 void Lives::startCountdown(int seconds) {
     draw();
     _countedFrom = player().latestUpdateOnLives;
     _remainingSeconds = seconds;
-    if (areLivesFull()) {
+    if (LifeRules::areLivesFull()) {
         _timer.stop();
         _txtLife->setText("");
         return;
@@ -71,9 +68,7 @@ void Lives::showCountdown() {
 }
 
 void Lives::onCountdownEnded() {
-    // More than one period has gone by if the machine slept meanwhile.
-    if (player().latestUpdateOnLives == _countedFrom)
-        gainLives(std::max(nbPeriodsSinceStamp(), 1.0));
+    LifeRules::creditEndedPeriod(_countedFrom);
     catchUp();
     callIfSet(_updateNbLivesCB);
 }

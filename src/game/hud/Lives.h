@@ -3,16 +3,14 @@
 #include "game/Registry.h"
 #include "game/hud/kit/Texts.h"
 #include "game/hud/kit/Widget.h"
-#include "game/meta/LifeRules.h"
 #include "kiln/core/KlnClip.h"
 #include "platform/time/Timer.h"
 
 namespace game {
 
-/// A row of hearts with the countdown to the next life, which also answers for the rules. Lives come back only through
-/// a row: when it is built, when the game returns to the foreground and when its countdown ends, whether it is shown or
-/// not.
-class Lives : public Widget, public LifeRules {
+/// A row of hearts with the countdown to the next life. Lives come back only through a row: when it is built, when the
+/// game returns to the foreground and when its countdown ends, whether it is shown or not.
+class Lives : public Widget {
 public:
     /// As wide as the reference area. The first callback gets the time text every second, the second is told when the
     /// count has changed.

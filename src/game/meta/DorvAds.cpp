@@ -2,6 +2,7 @@
 
 #include "game/Locale.h"
 #include "game/Registry.h"
+#include "game/meta/LifeRules.h"
 #include "kiln/core/Callbacks.h"
 
 namespace game {
@@ -18,7 +19,7 @@ std::string grant(const std::string& type) {
         return youGot(std::to_string(Registry::REWARDED_ADD_COINS) + " " + Locale::text(COINS));
     }
     if (type == DorvAds::ADD_LIFE) {
-        player().latestNbLives = std::min(player().latestNbLives + 1, Registry::MAX_NB_LIVES);
+        LifeRules::addRewardedLife();
         return youGot("1 " + Locale::text(LIFE));
     }
     if (type == DorvAds::ADD_MOVES || type == DorvAds::ADD_SECONDS)

@@ -38,6 +38,10 @@ void LifeRules::refillLives(int price) {
     gainLives(Registry::MAX_NB_LIVES);
 }
 
+void LifeRules::addRewardedLife() {
+    player().latestNbLives = std::min(player().latestNbLives + 1, Registry::MAX_NB_LIVES);
+}
+
 int LifeRules::getRemainingSeconds(bool justForOneLife) {
     const int nbPeriods = justForOneLife ? 1 : Registry::MAX_NB_LIVES - player().latestNbLives;
     return static_cast<int>(
@@ -49,6 +53,18 @@ void LifeRules::creditEarnedLives() {
     const bool isStampAhead = player().latestUpdateOnLives > runtime().clock().wallMs();
     if (nbEarned > 0 || isStampAhead)
         gainLives(nbEarned);
+}
+
+int LifeRules::catchUp() {
+    const double secondsIntoPeriod = std::fmod(secondsSinceStamp(), PERIOD_SECONDS);
+    creditEarnedLives();
+    return std::max(static_cast<int>(PERIOD_SECONDS - secondsIntoPeriod), 1);
+}
+
+void LifeRules::creditEndedPeriod(double countedFrom) {
+    // More than one period has gone by if the machine slept meanwhile.
+    if (player().latestUpdateOnLives == countedFrom)
+        gainLives(std::max(nbPeriodsSinceStamp(), 1.0));
 }
 
 } // namespace game

@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// The rules of the lives, over the two saved fields of the count and its time stamp. `Lives` shows them.
+/// The rules of the lives, over the two saved fields of the count and its time stamp. A `Lives` row shows them and
+/// credits the lives that time brings back.
 class LifeRules {
 public:
     static constexpr int PERIOD_SECONDS = Registry::LIFE_TIME * 60;
@@ -12,15 +13,22 @@ public:
     static void loseLife();
     /// The caller has checked that the player can pay.
     static void refillLives(int price = Registry::PRICE_LIFE_REFILL);
+    /// One more life, up to the most, for a watched video. The stamp stays, and the caller saves.
+    static void addRewardedLife();
     /// Until the lives are full, or until the next one; 0 or less when that moment has passed. It changes nothing.
     static int getRemainingSeconds(bool justForOneLife = false);
     /// Adds the lives that the time since the last change has earned.
     static void creditEarnedLives();
+    /// Credits the earned lives and gives the seconds until the next one, at least 1.
+    static int catchUp();
+    /// A countdown that began at the stamp `countedFrom` has ended: at least one life is due, unless the stamp has
+    /// moved since, which means that another row has credited this period.
+    static void creditEndedPeriod(double countedFrom);
+    static bool areLivesFull();
 
-protected:
+private:
     static double secondsSinceStamp();
     static double nbPeriodsSinceStamp();
-    static bool areLivesFull();
     static void gainLives(double nbLives);
 };
 

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "game/meta/BoosterType.h"
+#include "game/tilemap/rules/ComboIds.h"
 #include "kiln/save/KlnSaveProfile.h"
 
 #include <optional>
 
 namespace game {
-
-/// The combo id in each slot of the deck.
-using DeckSlots = std::array<int, 4>;
-constexpr int NO_COMBO = -1;
 
 /// All that the game remembers between runs. An array's elements are stored under its name and their index
 /// ("hasCombo7"); a new field needs one line in the constructor's table. Times are milliseconds since the epoch.

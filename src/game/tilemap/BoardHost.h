@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/meta/BoosterType.h"
 #include "game/meta/UpdateMissionVO.h"
 #include "game/tilemap/rules/Cells.h"
 

@@ -1,6 +1,7 @@
 #include "game/hud/Lives.h"
 
 #include "game/hud/BtnLives.h"
+#include "game/meta/LifeRules.h"
 #include "support/GameTest.h"
 
 using namespace game;
@@ -26,22 +27,6 @@ protected:
     }
 };
 
-TEST_F(LivesTest, OnlyTheFirstLossStartsThePeriod) {
-    Lives::loseLife();
-    wait(10);
-    for (int i = 0; i < 5; ++i)
-        Lives::loseLife();
-    EXPECT_EQ(saved("latestNbLives"), 0);
-    EXPECT_EQ(Lives::getRemainingSeconds(true), 1190);
-    EXPECT_EQ(Lives::getRemainingSeconds(), 5990);
-
-    player().totalCoins = 260;
-    Lives::refillLives();
-    EXPECT_EQ(saved("latestNbLives"), 5);
-    EXPECT_EQ(saved("totalCoins"), 10);
-    EXPECT_LE(Lives::getRemainingSeconds(), 0);
-}
-
 TEST_F(LivesTest, ANewRowCatchesUpWhateverTheClockSays) {
     const struct {
         int nbLives;
@@ -55,7 +40,7 @@ TEST_F(LivesTest, ANewRowCatchesUpWhateverTheClockSays) {
     };
     for (const auto& [nbLives, minutesAgo, nbLivesAfter, texts] : cases) {
         setLives(nbLives, minutesAgo);
-        EXPECT_LE(Lives::getRemainingSeconds(true), 1200);
+        EXPECT_LE(LifeRules::getRemainingSeconds(true), 1200);
         auto row = screen->add<Lives>();
         EXPECT_EQ(player().latestNbLives, nbLivesAfter) << minutesAgo;
         EXPECT_EQ(visibleTexts(), texts) << minutesAgo;

@@ -3,6 +3,7 @@
 #include "game/Registry.h"
 #include "game/hud/deckEditor/DeckEditor.h"
 #include "game/hud/popups/PreLevelPopup.h"
+#include "game/tilemap/rules/ComboIds.h"
 #include "kiln/core/KlnCore.h"
 #include "kiln/utils/KlnRectSlicer.h"
 #include "platform/time/Tween.h"
@@ -16,7 +17,7 @@ struct Step {
     const char* holeArt = nullptr;
     /// From the briefing's centre.
     Point holeCenter;
-    /// How far right the hole lies for each combo before this one in its row.
+    /// How far right the hole lies for each combo between the first spare one, which starts a row, and this one.
     double comboPitch = 0;
     bool showsSparkles = true;
 };
@@ -32,7 +33,6 @@ constexpr Step STEPS[] = {
     {.text = TUTO_COMBO_END},
 };
 
-constexpr int FIRST_COMBO_OF_ROW = 4;
 constexpr double TEXT_BOX_Y = 680;
 
 } // namespace
@@ -51,7 +51,7 @@ void TutoCombo::playStep() {
     const Step& step = STEPS[_step];
     std::vector<Hole> holes;
     if (step.holeArt) {
-        const Point center = step.holeCenter + Point{step.comboPitch * (_iCombo - FIRST_COMBO_OF_ROW), 0};
+        const Point center = step.holeCenter + Point{step.comboPitch * (_iCombo - FIRST_SPARE_COMBO), 0};
         holes.push_back(Hole(step.holeArt).around(_preLevelPopup.position() + scaled(center)));
     }
     pointAt(holes, Locale::text(step.text));

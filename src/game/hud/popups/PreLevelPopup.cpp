@@ -11,6 +11,8 @@
 #include "game/hud/lessons/TutoCombo.h"
 #include "game/hud/popups/briefing/MissionFaces.h"
 #include "game/meta/DorvAds.h"
+#include "game/meta/LifeRules.h"
+#include "game/tilemap/rules/ComboIds.h"
 #include "kiln/core/Callbacks.h"
 #include "kiln/core/Disposal.h"
 #include "platform/time/Tween.h"
@@ -40,9 +42,8 @@ constexpr double OFFER_SIZE = 24;
 /// Right of the video's icon, on the middle of the button's face.
 constexpr ContentPlacement REWARD_PLACEMENT = {.xOffset = 20, .yOffset = -3};
 
-/// Combos 2 and 3 each open the slot of that number. From 4 on, the player owns more than the deck holds.
+/// From this one up to the first spare combo, each opens the slot of its number.
 constexpr int FIRST_GIVEN_COMBO = 2;
-constexpr int FIRST_SPARE_COMBO = 4;
 constexpr double SLOT_SPARKLE_DELAY = 1;
 constexpr double SPARK_SCALE = 0.2;
 
@@ -110,7 +111,7 @@ const PreLevelPopup::Layout& PreLevelPopup::chooseLayout(const Lesson& lesson) {
     static constexpr Layout MEDIUM = {.panel = "PopupMedGraph", .okY = 50, .separatorY = 130, .deckY = 140};
     static constexpr Layout BIG = {.panel = "PopupBigGraph", .okY = 0, .separatorY = 81, .deckY = 94};
     // The wait for a life may have ended on a screen that shows none.
-    Lives::creditEarnedLives();
+    LifeRules::creditEarnedLives();
     const bool hasEditor = player().hasCombo[FIRST_SPARE_COMBO] || comboGivenBy(lesson) == FIRST_SPARE_COMBO;
     return hasEditor && !isOutOfLives() ? BIG : MEDIUM;
 }

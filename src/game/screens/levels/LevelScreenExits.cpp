@@ -1,7 +1,7 @@
 #include "game/Assets.h"
 #include "game/Registry.h"
-#include "game/hud/Lives.h"
 #include "game/meta/DorvAds.h"
+#include "game/meta/LifeRules.h"
 #include "game/screens/Routes.h"
 #include "game/screens/levels/LevelScreen.h"
 #include "game/screens/levels/WorldScreen.h"
@@ -48,7 +48,7 @@ void LevelScreen::leave(Exit exit) {
     if (exit == Exit::Restart)
         WorldScreen::onLaunchLevel(_iLevel);
     if (!_isMissionSuccess)
-        Lives::loseLife();
+        LifeRules::loseLife();
     if (exit == Exit::Quit)
         onWorldClick();
 }
@@ -67,7 +67,7 @@ void LevelScreen::onLaunchRewarded(KlnButton& button) {
 
 void LevelScreen::onRefillClick() const {
     playSound("sndUIBtnClick");
-    Lives::refillLives();
+    LifeRules::refillLives();
     goToLevel(_iLevel);
 }
 

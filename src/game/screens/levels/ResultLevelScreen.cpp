@@ -5,6 +5,7 @@
 #include "game/hud/Lives.h"
 #include "game/hud/kit/Pictures.h"
 #include "game/hud/popups/DorvPopup.h"
+#include "game/meta/LifeRules.h"
 #include "game/screens/Sharing.h"
 #include "game/screens/levels/WorldScreen.h"
 #include "kiln/utils/KlnU.h"
@@ -44,7 +45,7 @@ void ResultLevelScreen::onAddedToStage() {
         WorldScreen::updateTotalStars();
         showWin();
     } else {
-        Lives::loseLife();
+        LifeRules::loseLife();
         showFailure();
     }
 }

@@ -12,6 +12,7 @@
 #include "game/hud/popups/OkPopup.h"
 #include "game/hud/rewards/BtnChestLevel.h"
 #include "game/hud/rewards/BtnChestStar.h"
+#include "game/meta/LifeRules.h"
 #include "game/meta/LocalNotifications.h"
 #include "game/screens/OptionsScreen.h"
 #include "game/screens/Routes.h"
@@ -118,7 +119,7 @@ void WorldScreen::offerRefill() {
     const int price = PRICE_PER_LIFE * nbMissingLives();
     add<BuyItemPopup>(Locale::text(REFILL_TITLE), Locale::text(REFILL_DESC),
                       std::make_shared<Picture>(themedArt("LifeRefill")), price, [price] {
-                          Lives::refillLives(price);
+                          LifeRules::refillLives(price);
                           goToWorld();
                       });
 }

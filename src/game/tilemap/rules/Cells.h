@@ -3,6 +3,8 @@
 #include "game/tilemap/rules/Grid.h"
 #include "game/tilemap/rules/TileState.h"
 
+#include <optional>
+
 namespace game {
 
 struct CellState {

@@ -1,23 +1,11 @@
 #pragma once
 
 #include "game/tilemap/rules/Cells.h"
+#include "game/tilemap/rules/ComboIds.h"
+
+#include <optional>
 
 namespace game {
-
-/// The ids by which the deck, the prices, the art and the level table know the shapes. The four corners are named by
-/// where their arms point.
-enum ComboId : int {
-    CB_HORIZONTAL,
-    CB_VERTICAL,
-    CB_L_UP_RIGHT,
-    CB_L_DOWN_LEFT,
-    CB_DIAG_UP_RIGHT,
-    CB_DIAG_DOWN_RIGHT,
-    CB_L_UP_LEFT,
-    CB_DOWN_RIGHT,
-};
-
-constexpr int NB_COMBOS = 8;
 
 /// The three cells of a move, in the order selected.
 using Triple = std::array<Cell, 3>;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/meta/Player.h"
+#include "game/tilemap/rules/ComboIds.h"
 
 namespace game {
 
