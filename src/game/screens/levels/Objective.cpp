@@ -29,6 +29,18 @@ std::string countText(int quantity) {
     return " " + std::to_string(quantity);
 }
 
+Rect grownAbout(const Rect& rect, Point anchor, double scale) {
+    const Point topLeft = anchor + (rect.topLeft() - anchor) * scale;
+    return {topLeft.x, topLeft.y, rect.width * scale, rect.height * scale};
+}
+
+/// The least move along one axis that brings the span from low to high between min and max.
+double shiftInto(double low, double high, double min, double max) {
+    if (low < min)
+        return min - low;
+    return high > max ? max - high : 0;
+}
+
 } // namespace
 
 Objective::Objective(const MissionVO& mission, Point hudSize) : _mission(mission) {
@@ -126,10 +138,29 @@ void Objective::updateDalto() {
         _pattern->updateDalto();
 }
 
-void Objective::pulse() {
-    const Point halfGrowth = view().localBounds().center() * (PULSE_SCALE - 1);
-    const double rise = _pattern ? halfGrowth.y : scaled(LIST_PULSE_RISE);
-    tween(view(), PULSE_SECONDS).delay(PULSE_DELAY).scaleTo(PULSE_SCALE).moveBy({-halfGrowth.x, -rise}).yoyo();
+void Objective::pulse(std::function<Rect()> measureRoom) {
+    // Measured when it starts, once the HUD has come into place.
+    delayedCall(view(), PULSE_DELAY, [this, measureRoom = std::move(measureRoom)] { swell(measureRoom()); });
+}
+
+void Objective::swell(Rect room) {
+    Node& view = this->view();
+    // A pattern grows about its middle; a list about its middle column, with its top rising a little.
+    const Point middle = view.localBounds().center();
+    const Point anchor =
+        view.localToStage({middle.x, _pattern ? middle.y : scaled(LIST_PULSE_RISE) / (PULSE_SCALE - 1)});
+    if (_pattern)
+        room =
+            Rect::fromEdges(room.x, std::max(room.y, inkOnStage(*_missionText).bottom()), room.right(), room.bottom());
+
+    const Rect rest = inkOnStage(view);
+    const double scale = std::clamp(std::min(room.width / rest.width, room.height / rest.height), 1.0, PULSE_SCALE);
+    const Rect grown = grownAbout(rest, anchor, scale);
+    const Point shift = {shiftInto(grown.x, grown.right(), room.x, room.right()),
+                         shiftInto(grown.y, grown.bottom(), room.y, room.bottom())};
+    const Point origin = view.localToStage({});
+    const Point target = view.parent()->stageToLocal(anchor + (origin - anchor) * scale + shift);
+    tween(view, PULSE_SECONDS).scaleTo(scale).moveBy(target - view.position()).yoyo();
 }
 
 } // namespace game
