@@ -39,7 +39,7 @@ class HudLayoutTest : public FlowTest, public WithParamInterface<std::tuple<int,
 protected:
     static constexpr Size STAGES[] = {{480, 800}, {600, 800}, {1080, 2340}};
     /// After the briefing's OK: a second's wait, then half a second of growth.
-    static constexpr double PULSE_PEAK_SECONDS = 1.55;
+    static constexpr double PULSE_PEAK_SECONDS = 1.5;
 
     void startOn(Size stage) {
         start({.size = stage, .languageCode = std::get<std::string>(GetParam()), .hasAds = false});

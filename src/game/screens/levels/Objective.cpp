@@ -24,6 +24,8 @@ constexpr double PULSE_DELAY = 1;
 constexpr double PULSE_SECONDS = 0.5;
 constexpr double PULSE_SCALE = 1.25;
 constexpr double LIST_PULSE_RISE = 4;
+/// Kept from the edges of the pulse's room, in pixels, so that rounding cannot take it over them.
+constexpr double PULSE_ROOM_MARGIN = 0.001;
 
 std::string countText(int quantity) {
     return " " + std::to_string(quantity);
@@ -153,6 +155,7 @@ void Objective::swell(Rect room) {
         room =
             Rect::fromEdges(room.x, std::max(room.y, inkOnStage(*_missionText).bottom()), room.right(), room.bottom());
 
+    room = room.inflated(-PULSE_ROOM_MARGIN);
     const Rect rest = inkOnStage(view);
     const double scale = std::clamp(std::min(room.width / rest.width, room.height / rest.height), 1.0, PULSE_SCALE);
     const Rect grown = grownAbout(rest, anchor, scale);
