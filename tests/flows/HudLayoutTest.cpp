@@ -97,7 +97,7 @@ TEST_P(HudLayoutTest, ObjectiveOfEveryLevelLiesInTheHudAtRestAndAtItsPulseAndBre
     std::map<Size, std::vector<int>, decltype([](Size a, Size b) { return a.width < b.width; })> nbLines;
     for (const Size stage : STAGES) {
         startOn(stage);
-        for (int iLevel = 0; iLevel < Registry::nbLevels; ++iLevel) {
+        for (int iLevel = 0; iLevel <= Registry::nbLevels; ++iLevel) {
             const LevelScreen& screen = build(iLevel);
             const std::string where = "level " + std::to_string(iLevel + 1) + " at " + std::to_string(stage.width) +
                                       "x" + std::to_string(stage.height) + ": ";
@@ -109,7 +109,7 @@ TEST_P(HudLayoutTest, ObjectiveOfEveryLevelLiesInTheHudAtRestAndAtItsPulseAndBre
             expectInsideTheHud(screen, where + "at the pulse's peak, ");
         }
     }
-    for (int iLevel = 0; iLevel < Registry::nbLevels; ++iLevel)
+    for (int iLevel = 0; iLevel <= Registry::nbLevels; ++iLevel)
         for (const Size stage : STAGES)
             EXPECT_EQ(nbLines[stage][iLevel], nbLines[STAGES[0]][iLevel])
                 << "level " << iLevel + 1 << " at " << stage.width << "x" << stage.height;

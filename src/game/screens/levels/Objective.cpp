@@ -31,16 +31,27 @@ std::string countText(int quantity) {
     return " " + std::to_string(quantity);
 }
 
-Rect grownAbout(const Rect& rect, Point anchor, double scale) {
-    const Point topLeft = anchor + (rect.topLeft() - anchor) * scale;
-    return {topLeft.x, topLeft.y, rect.width * scale, rect.height * scale};
-}
+/// How much a box grows about a fixed point, and how far it then moves aside.
+struct Swell {
+    double scale;
+    Point shift;
+};
 
 /// The least move along one axis that brings the span from low to high between min and max.
 double shiftInto(double low, double high, double min, double max) {
     if (low < min)
         return min - low;
     return high > max ? max - high : 0;
+}
+
+/// Up to the full swell, as much as the room holds, then moved as little as it takes to be inside.
+Swell fitSwell(const Rect& rest, Point anchor, const Rect& room) {
+    const double scale = std::clamp(std::min(room.width / rest.width, room.height / rest.height), 1.0, PULSE_SCALE);
+    const Point topLeft = anchor + (rest.topLeft() - anchor) * scale;
+    const Rect grown = {topLeft.x, topLeft.y, rest.width * scale, rest.height * scale};
+    return {.scale = scale,
+            .shift = {shiftInto(grown.x, grown.right(), room.x, room.right()),
+                      shiftInto(grown.y, grown.bottom(), room.y, room.bottom())}};
 }
 
 } // namespace
@@ -154,16 +165,12 @@ void Objective::swell(Rect room) {
     if (_pattern)
         room =
             Rect::fromEdges(room.x, std::max(room.y, inkOnStage(*_missionText).bottom()), room.right(), room.bottom());
-
-    room = room.inflated(-PULSE_ROOM_MARGIN);
     const Rect rest = inkOnStage(view);
-    const double scale = std::clamp(std::min(room.width / rest.width, room.height / rest.height), 1.0, PULSE_SCALE);
-    const Rect grown = grownAbout(rest, anchor, scale);
-    const Point shift = {shiftInto(grown.x, grown.right(), room.x, room.right()),
-                         shiftInto(grown.y, grown.bottom(), room.y, room.bottom())};
+    const Swell swell = fitSwell(rest, anchor, room.inflated(-PULSE_ROOM_MARGIN));
+
     const Point origin = view.localToStage({});
-    const Point target = view.parent()->stageToLocal(anchor + (origin - anchor) * scale + shift);
-    tween(view, PULSE_SECONDS).scaleTo(scale).moveBy(target - view.position()).yoyo();
+    const Point target = view.parent()->stageToLocal(anchor + (origin - anchor) * swell.scale + swell.shift);
+    tween(view, PULSE_SECONDS).scaleTo(swell.scale).moveBy(target - view.position()).yoyo();
 }
 
 } // namespace game
