@@ -1,3 +1,4 @@
+#include "game/hud/kit/Pictures.h"
 #include "game/meta/LevelTable.h"
 #include "platform/core/Json.h"
 #include "support/FlowTest.h"
@@ -7,27 +8,6 @@ using namespace harness;
 using testing::WithParamInterface;
 
 namespace {
-
-/// The box round what a piece really draws, on the stage. Hidden pieces are left out, but not transparent ones: the
-/// HUD is measured before it fades in.
-Rect inkOnStage(const Node& piece) {
-    if (!piece.isVisible)
-        return {};
-    if (const auto* picture = dynamic_cast<const Picture*>(&piece)) {
-        if (!picture->bitmap)
-            return {};
-        const Rect drawn = picture->bitmap->visibleBounds();
-        const Point from = picture->localToStage(drawn.topLeft());
-        const Point to = picture->localToStage({drawn.right(), drawn.bottom()});
-        return Rect::fromEdges(std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
-                               std::max(from.y, to.y));
-    }
-    Rect ink;
-    if (const auto* container = dynamic_cast<const Container*>(&piece))
-        for (const NodePtr& child : container->children())
-            ink = ink.united(inkOnStage(*child));
-    return ink;
-}
 
 std::string describe(const Rect& rect) {
     std::ostringstream text;
@@ -49,10 +29,17 @@ int nbLinesOf(const Objective& objective) {
     return nbLines;
 }
 
+/// How large the list, the sentence or the pattern stands now.
+double pulseScaleOf(const Objective& objective) {
+    return objective.pattern() ? objective.pattern()->scaleX : objective.childAt(0)->scaleX;
+}
+
 /// A theme, by its place in the shop's list, and a language.
 class HudLayoutTest : public FlowTest, public WithParamInterface<std::tuple<int, std::string>> {
 protected:
     static constexpr Size STAGES[] = {{480, 800}, {600, 800}, {1080, 2340}};
+    /// After the briefing's OK: a second's wait, then half a second of growth.
+    static constexpr double PULSE_PEAK_SECONDS = 1.5;
 
     void startOn(Size stage) {
         start({.size = stage, .languageCode = std::get<std::string>(GetParam()), .hasAds = false});
@@ -62,6 +49,8 @@ protected:
             player().hasCombo.at(slot) = true;
             player().selectedCombo.at(slot) = slot;
         }
+        // A combo lesson would hold the objective still.
+        player().hasSeenTutoCombo.fill(true);
     }
 
     /// On its briefing, which leaves the HUD where play will find it.
@@ -69,6 +58,13 @@ protected:
         goTo<LevelScreen>(iLevel, missionOf(*Registry::csvLevels, iLevel));
         wait(1.0 / 60);
         return level();
+    }
+
+    /// Closes the briefing and waits for the objective to be at its largest.
+    void waitForThePulsePeak() {
+        waitUntil([] { return !buttons("OK").empty(); });
+        tapButton("OK");
+        wait(PULSE_PEAK_SECONDS);
     }
 
     static void expectInsideTheHud(const LevelScreen& screen, const std::string& where) {
@@ -97,19 +93,23 @@ protected:
     }
 };
 
-TEST_P(HudLayoutTest, ObjectiveOfEveryLevelLiesInTheHudAndBreaksAlikeAtEverySize) {
+TEST_P(HudLayoutTest, ObjectiveOfEveryLevelLiesInTheHudAtRestAndAtItsPulseAndBreaksAlikeAtEverySize) {
     std::map<Size, std::vector<int>, decltype([](Size a, Size b) { return a.width < b.width; })> nbLines;
     for (const Size stage : STAGES) {
         startOn(stage);
-        for (int iLevel = 0; iLevel < Registry::nbLevels; ++iLevel) {
+        for (int iLevel = 0; iLevel <= Registry::nbLevels; ++iLevel) {
             const LevelScreen& screen = build(iLevel);
             const std::string where = "level " + std::to_string(iLevel + 1) + " at " + std::to_string(stage.width) +
                                       "x" + std::to_string(stage.height) + ": ";
             expectInsideTheHud(screen, where);
             nbLines[stage].push_back(nbLinesOf(screen.objective()));
+
+            waitForThePulsePeak();
+            EXPECT_GT(pulseScaleOf(screen.objective()), 1) << where << "no pulse";
+            expectInsideTheHud(screen, where + "at the pulse's peak, ");
         }
     }
-    for (int iLevel = 0; iLevel < Registry::nbLevels; ++iLevel)
+    for (int iLevel = 0; iLevel <= Registry::nbLevels; ++iLevel)
         for (const Size stage : STAGES)
             EXPECT_EQ(nbLines[stage][iLevel], nbLines[STAGES[0]][iLevel])
                 << "level " << iLevel + 1 << " at " << stage.width << "x" << stage.height;

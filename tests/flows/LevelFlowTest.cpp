@@ -142,6 +142,28 @@ TEST_F(LevelFlowTest, ObjectivesShowWhatIsLeft) {
     }
 }
 
+TEST_F(LevelFlowTest, ObjectiveWithRoomToSpareSwellsAboutItsMiddleAndComesBack) {
+    for (const Level iLevel : {Lists, PatternTimed}) {
+        begin(iLevel);
+        const Node& view = screen->pattern() ? *screen->pattern() : *screen->objective().childAt(0);
+        const Rect rest = view.bounds();
+        const Point position = view.position();
+
+        // Half a second of growth, a second after the briefing's OK.
+        wait(0.75);
+        EXPECT_EQ(view.scaleX, 1.25) << iLevel;
+        EXPECT_NEAR(view.bounds().center().x, rest.center().x, 1e-9) << iLevel;
+        if (iLevel == PatternTimed)
+            EXPECT_NEAR(view.bounds().center().y, rest.center().y, 1e-9);
+        else
+            EXPECT_NEAR(view.y, position.y - scaled(4), 1e-9);
+
+        wait(0.5);
+        EXPECT_EQ(view.scaleX, 1) << iLevel;
+        EXPECT_EQ(view.position(), position) << iLevel;
+    }
+}
+
 TEST_F(LevelFlowTest, ColourBlindSwitchReachesTheObjective) {
     const auto switchFromThePause = [this] {
         tapButton("BtnPause");

@@ -2,6 +2,8 @@
 
 #include "kiln/core/KlnSprite.h"
 
+#include <algorithm>
+
 namespace game {
 
 std::shared_ptr<Picture> addPicture(Container& parent, std::string_view symbol, Point position,
@@ -22,6 +24,25 @@ std::shared_ptr<Picture> addFootprint(Container& parent, std::string_view symbol
     auto footprint = addPicture(parent, symbol);
     footprint->isVisible = false;
     return footprint;
+}
+
+Rect inkOnStage(const Node& node) {
+    if (!node.isVisible)
+        return {};
+    if (const auto* picture = dynamic_cast<const Picture*>(&node)) {
+        if (!picture->bitmap)
+            return {};
+        const Rect drawn = picture->bitmap->visibleBounds();
+        const Point from = picture->localToStage(drawn.topLeft());
+        const Point to = picture->localToStage({drawn.right(), drawn.bottom()});
+        return Rect::fromEdges(std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
+                               std::max(from.y, to.y));
+    }
+    Rect ink;
+    if (const auto* container = dynamic_cast<const Container*>(&node))
+        for (const NodePtr& child : container->children())
+            ink = ink.united(inkOnStage(*child));
+    return ink;
 }
 
 void centerOn(Node& node, Point center) {

@@ -16,6 +16,10 @@ NodePtr addCenteredSprite(Container& parent, BitmapPtr picture, Point center);
 /// A hidden picture, which only gives its parent bounds to be laid out by.
 std::shared_ptr<Picture> addFootprint(Container& parent, std::string_view symbol);
 
+/// The box round what a node and everything in it really draw, on the stage. Hidden pieces are left out but not
+/// transparent ones, so that a piece can be measured before it fades in.
+Rect inkOnStage(const Node& node);
+
 /// Moves a node so that the middle of its bounds lies at that place of its parent, in pixels.
 void centerOn(Node& node, Point center);
 void centerOnX(Node& node, double centerX);

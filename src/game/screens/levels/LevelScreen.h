@@ -64,6 +64,8 @@ private:
     // Playing.
     void onClosePopup();
     void startLessons();
+    /// Where the objective may grow, on the stage.
+    Rect objectiveRoom() const;
     void onEndCombo4();
     void recordSuccess();
     void winGame();

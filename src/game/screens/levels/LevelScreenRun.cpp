@@ -1,5 +1,6 @@
 #include "game/Assets.h"
 #include "game/Registry.h"
+#include "game/hud/kit/Pictures.h"
 #include "game/hud/popups/OutOfMovesTimePopup.h"
 #include "game/meta/AppEvents.h"
 #include "game/meta/DorvAds.h"
@@ -11,6 +12,7 @@
 #include "game/screens/tutos/overlays/TutoForcedInGame.h"
 #include "platform/time/Tween.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace game {
@@ -46,7 +48,13 @@ void LevelScreen::startLessons() {
     } else if (lesson.kind == Lesson::Kind::ForcedMove) {
         add<TutoForcedInGame>(*this);
     }
-    _objective->pulse();
+    _objective->pulse([this] { return objectiveRoom(); });
+}
+
+Rect LevelScreen::objectiveRoom() const {
+    const Rect band = inkOnStage(*bgHUD()).intersected(Rect::fromSize(KlnCore::stage->size()));
+    // The deck stands on the objective's left, and everything else there stands left of it.
+    return Rect::fromEdges(std::max(band.x, inkOnStage(*_deck).right()), band.y, band.right(), band.bottom());
 }
 
 void LevelScreen::addPoints(int points) {

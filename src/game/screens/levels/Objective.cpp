@@ -24,9 +24,34 @@ constexpr double PULSE_DELAY = 1;
 constexpr double PULSE_SECONDS = 0.5;
 constexpr double PULSE_SCALE = 1.25;
 constexpr double LIST_PULSE_RISE = 4;
+/// Kept from the edges of the pulse's room, in pixels, so that rounding cannot take it over them.
+constexpr double PULSE_ROOM_MARGIN = 0.001;
 
 std::string countText(int quantity) {
     return " " + std::to_string(quantity);
+}
+
+/// How much a box grows about a fixed point, and how far it then moves aside.
+struct Swell {
+    double scale;
+    Point shift;
+};
+
+/// The least move along one axis that brings the span from low to high between min and max.
+double shiftInto(double low, double high, double min, double max) {
+    if (low < min)
+        return min - low;
+    return high > max ? max - high : 0;
+}
+
+/// Up to the full swell, as much as the room holds, then moved as little as it takes to be inside.
+Swell fitSwell(const Rect& rest, Point anchor, const Rect& room) {
+    const double scale = std::clamp(std::min(room.width / rest.width, room.height / rest.height), 1.0, PULSE_SCALE);
+    const Point topLeft = anchor + (rest.topLeft() - anchor) * scale;
+    const Rect grown = {topLeft.x, topLeft.y, rest.width * scale, rest.height * scale};
+    return {.scale = scale,
+            .shift = {shiftInto(grown.x, grown.right(), room.x, room.right()),
+                      shiftInto(grown.y, grown.bottom(), room.y, room.bottom())}};
 }
 
 } // namespace
@@ -126,10 +151,26 @@ void Objective::updateDalto() {
         _pattern->updateDalto();
 }
 
-void Objective::pulse() {
-    const Point halfGrowth = view().localBounds().center() * (PULSE_SCALE - 1);
-    const double rise = _pattern ? halfGrowth.y : scaled(LIST_PULSE_RISE);
-    tween(view(), PULSE_SECONDS).delay(PULSE_DELAY).scaleTo(PULSE_SCALE).moveBy({-halfGrowth.x, -rise}).yoyo();
+void Objective::pulse(std::function<Rect()> measureRoom) {
+    // Measured when it starts, once the HUD has come into place.
+    delayedCall(view(), PULSE_DELAY, [this, measureRoom = std::move(measureRoom)] { swell(measureRoom()); });
+}
+
+void Objective::swell(Rect room) {
+    Node& view = this->view();
+    // A pattern grows about its middle; a list about its middle column, with its top rising a little.
+    const Point middle = view.localBounds().center();
+    const Point anchor =
+        view.localToStage({middle.x, _pattern ? middle.y : scaled(LIST_PULSE_RISE) / (PULSE_SCALE - 1)});
+    if (_pattern)
+        room =
+            Rect::fromEdges(room.x, std::max(room.y, inkOnStage(*_missionText).bottom()), room.right(), room.bottom());
+    const Rect rest = inkOnStage(view);
+    const Swell swell = fitSwell(rest, anchor, room.inflated(-PULSE_ROOM_MARGIN));
+
+    const Point origin = view.localToStage({});
+    const Point target = view.parent()->stageToLocal(anchor + (origin - anchor) * swell.scale + swell.shift);
+    tween(view, PULSE_SECONDS).scaleTo(swell.scale).moveBy(target - view.position()).yoyo();
 }
 
 } // namespace game

@@ -5,6 +5,8 @@
 #include "game/meta/MissionVO.h"
 #include "game/tilemap/BoardHost.h"
 
+#include <functional>
+
 namespace game {
 
 /// The right side of a level's HUD: what is left to do, as a collect list, a sentence or a pattern. Its origin is the
@@ -22,8 +24,9 @@ public:
 
     /// Shows what is left to do, and says whether that is nothing. A pattern is for the board to judge.
     bool showProgress(const UpdateMissionVO& counters, int score);
-    /// Swells once, a second from now, to catch the eye.
-    void pulse();
+    /// Swells once, a second from now, to catch the eye. It grows less or moves aside, as little as it must, to stay
+    /// inside the room measured then, on the stage.
+    void pulse(std::function<Rect()> measureRoom);
     /// Follows a change of the colour-blind setting.
     void updateDalto();
 
@@ -37,6 +40,7 @@ private:
     };
 
     Node& view() const;
+    void swell(Rect room);
     void addPattern(double hudHeight);
     void addList(Point hudSize);
     bool showSentence(int nbDone, int target);
