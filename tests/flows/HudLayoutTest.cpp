@@ -67,6 +67,27 @@ protected:
         wait(PULSE_PEAK_SECONDS);
     }
 
+    /// What lies around the objective: the HUD's frame, with the deck as its left wall.
+    static Rect roomOf(const LevelScreen& screen) {
+        const Rect hud = inkOnStage(*screen.bgHUD()).intersected(Rect::fromSize(KlnCore::stage->size()));
+        return Rect::fromEdges(std::max(hud.x, inkOnStage(*screen.deckView()).right()), hud.y, hud.right(),
+                               hud.bottom());
+    }
+
+    /// A swell keeps a little off the frame line and the deck, or as far off as the objective at rest.
+    static void expectClearOfTheFrame(const LevelScreen& screen, const Rect& rest, const std::string& where) {
+        const Rect room = roomOf(screen);
+        const Rect ink = inkOnStage(screen.objective());
+        const double clearance = scaled(4) - 0.01;
+        const std::pair<double, double> gaps[] = {{ink.x - room.x, rest.x - room.x},
+                                                  {room.right() - ink.right(), room.right() - rest.right()},
+                                                  {ink.y - room.y, rest.y - room.y},
+                                                  {room.bottom() - ink.bottom(), room.bottom() - rest.bottom()}};
+        for (const auto& [gap, restGap] : gaps)
+            EXPECT_GE(gap, std::min(clearance, restGap - 0.01))
+                << where << describe(ink) << " crowds " << describe(room);
+    }
+
     static void expectInsideTheHud(const LevelScreen& screen, const std::string& where) {
         const Objective& objective = screen.objective();
         const Rect hud = inkOnStage(*screen.bgHUD()).intersected(Rect::fromSize(KlnCore::stage->size()));
@@ -104,9 +125,11 @@ TEST_P(HudLayoutTest, ObjectiveOfEveryLevelLiesInTheHudAtRestAndAtItsPulseAndBre
             expectInsideTheHud(screen, where);
             nbLines[stage].push_back(nbLinesOf(screen.objective()));
 
+            const Rect rest = inkOnStage(screen.objective());
             waitForThePulsePeak();
             EXPECT_GT(pulseScaleOf(screen.objective()), 1) << where << "no pulse";
             expectInsideTheHud(screen, where + "at the pulse's peak, ");
+            expectClearOfTheFrame(screen, rest, where + "at the pulse's peak, ");
         }
     }
     for (int iLevel = 0; iLevel <= Registry::nbLevels; ++iLevel)

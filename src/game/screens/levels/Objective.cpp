@@ -26,6 +26,9 @@ constexpr double PULSE_SCALE = 1.25;
 constexpr double LIST_PULSE_RISE = 4;
 /// Kept from the edges of the pulse's room, in pixels, so that rounding cannot take it over them.
 constexpr double PULSE_ROOM_MARGIN = 0.001;
+/// A swell keeps off the HUD's frame line and the deck by this much, or by as much as it does at rest where that is
+/// less.
+constexpr double PULSE_CLEARANCE = 4;
 
 std::string countText(int quantity) {
     return " " + std::to_string(quantity);
@@ -42,6 +45,14 @@ double shiftInto(double low, double high, double min, double max) {
     if (low < min)
         return min - low;
     return high > max ? max - high : 0;
+}
+
+/// The room drawn in by `clearance` on each side, but never closer to the resting box than the room was.
+Rect keptClear(const Rect& room, const Rect& rest, double clearance) {
+    return Rect::fromEdges(std::max(room.x, std::min(room.x + clearance, rest.x)),
+                           std::max(room.y, std::min(room.y + clearance, rest.y)),
+                           std::min(room.right(), std::max(room.right() - clearance, rest.right())),
+                           std::min(room.bottom(), std::max(room.bottom() - clearance, rest.bottom())));
 }
 
 /// Up to the full swell, as much as the room holds, then moved as little as it takes to be inside.
@@ -166,7 +177,8 @@ void Objective::swell(Rect room) {
         room =
             Rect::fromEdges(room.x, std::max(room.y, inkOnStage(*_missionText).bottom()), room.right(), room.bottom());
     const Rect rest = inkOnStage(view);
-    const Swell swell = fitSwell(rest, anchor, room.inflated(-PULSE_ROOM_MARGIN));
+    const Swell swell =
+        fitSwell(rest, anchor, keptClear(room, rest, scaled(PULSE_CLEARANCE)).inflated(-PULSE_ROOM_MARGIN));
 
     const Point origin = view.localToStage({});
     const Point target = view.parent()->stageToLocal(anchor + (origin - anchor) * swell.scale + swell.shift);
