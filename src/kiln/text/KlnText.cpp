@@ -33,8 +33,7 @@ KlnText::KlnText(std::string text, const TextOptions& options)
                                                    .isBold = options.bold},
                                           .color = options.color,
                                           .hAlign = checkedHAlign(options.hAlign),
-                                          .vAlign = checkedVAlign(options.vAlign),
-                                          .isBalanced = options.balanced},
+                                          .vAlign = checkedVAlign(options.vAlign)},
       _box(options.boxInPixels()), _isAutoSized(options.followsText()),
       _isBitmapFont(bitmapFonts.contains(options.font)), _contents(add<Picture>()) {
     setInteractive(false);

@@ -19,7 +19,7 @@ TextFormat formatOf(const TextAppearance& appearance) {
     const TextAlign align = appearance.hAlign == LEFT    ? TextAlign::Left
                             : appearance.hAlign == RIGHT ? TextAlign::Right
                                                          : TextAlign::Center;
-    return {appearance.font, appearance.color, align, appearance.isBalanced};
+    return {appearance.font, appearance.color, align};
 }
 
 TextLayout shrinkToFit(const std::string& text, const TextAppearance& appearance, Size box) {

@@ -12,7 +12,6 @@ struct TextAppearance {
     Rgb color = 0;
     TextAlignments::Alignment hAlign = TextAlignments::CENTER;
     TextAlignments::Alignment vAlign = TextAlignments::MIDDLE;
-    bool isBalanced = false;
     std::vector<Glow> glows;
 };
 
