@@ -1,5 +1,6 @@
 #include "kiln/text/TextRendering.h"
 
+#include "kiln/core/KlnCore.h"
 #include "platform/Runtime.h"
 #include "platform/core/Log.h"
 #include "platform/text/TextLayout.h"
@@ -22,8 +23,14 @@ TextFormat formatOf(const TextAppearance& appearance) {
     return {appearance.font, appearance.color, align};
 }
 
+/// Lines wrap this far inside each side of the box: the margin in reference units, so that a text takes the same
+/// share of its box, and breaks the same way, at every size; never less than the margin that it is drawn at.
+double wrapMargin() {
+    return std::max<double>(MARGIN, scaled(MARGIN));
+}
+
 TextLayout shrinkToFit(const std::string& text, const TextAppearance& appearance, Size box) {
-    const int maxWidth = box.width - 2 * MARGIN;
+    const double maxWidth = box.width - 2 * wrapMargin();
     // A text set against the top or the bottom starts a margin away from it; a centred one may fill the box.
     const int maxHeight = box.height - (appearance.vAlign == MIDDLE ? 0 : MARGIN);
     TextFormat format = formatOf(appearance);
