@@ -55,9 +55,12 @@ int topOfText(int textHeight, int boxHeight, TextAlignments::Alignment vAlign) {
 
 } // namespace
 
+TextLayout layOutText(const std::string& text, const TextAppearance& appearance, std::optional<Size> box) {
+    return box ? shrinkToFit(text, appearance, *box) : TextLayout(runtime().fonts(), text, formatOf(appearance));
+}
+
 Bitmap renderText(const std::string& text, const TextAppearance& appearance, std::optional<Size> box) {
-    const TextLayout layout =
-        box ? shrinkToFit(text, appearance, *box) : TextLayout(runtime().fonts(), text, formatOf(appearance));
+    const TextLayout layout = layOutText(text, appearance, box);
     const Size size = box.value_or(paddedSize(layout));
     const int top = topOfText(layout.height(), size.height, appearance.vAlign);
 
@@ -70,7 +73,7 @@ Bitmap renderText(const std::string& text, const TextAppearance& appearance, std
 }
 
 Size measureText(const std::string& text, const TextAppearance& appearance) {
-    return paddedSize(TextLayout(runtime().fonts(), text, formatOf(appearance)));
+    return paddedSize(layOutText(text, appearance, std::nullopt));
 }
 
 Bitmap blankBitmap(double width, double height) {

@@ -3,7 +3,6 @@
 #include "platform/core/Strings.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace platform {
 namespace {
@@ -24,14 +23,6 @@ std::size_t endOfWord(std::u32string_view text, std::size_t from) {
         next = skipBlanks(text, end);
     } while (next < text.size() && TRAILING_PUNCTUATION.find(text[next]) != text.npos);
     return next == text.size() ? next : end;
-}
-
-/// Where each word of the paragraph ends, with what endOfWord keeps on its line.
-std::vector<std::size_t> wordEnds(std::u32string_view paragraph) {
-    std::vector<std::size_t> ends;
-    for (std::size_t end = 0; ends.empty() || end < paragraph.size();)
-        ends.push_back(end = endOfWord(paragraph, end));
-    return ends;
 }
 
 /// Three full stops look like the ellipsis of Latin type in any face.
@@ -77,63 +68,24 @@ void TextLayout::draw(Bitmap& target, const Rect& box) const {
 }
 
 void TextLayout::addParagraph(std::u32string_view paragraph, std::optional<double> wrapWidth) {
-    for (const std::u32string_view line : wrapWidth ? balance(paragraph, *wrapWidth) : std::vector{paragraph})
+    for (const std::u32string_view line : wrap(paragraph, wrapWidth ? balancedWidth(paragraph, *wrapWidth) : wrapWidth))
         _lines.push_back({std::u32string(line), _font->widthOf(line)});
 }
 
-std::vector<std::u32string_view> TextLayout::wrap(std::u32string_view paragraph, double wrapWidth) const {
+std::vector<std::u32string_view> TextLayout::wrap(std::u32string_view paragraph,
+                                                  std::optional<double> wrapWidth) const {
     std::vector<std::u32string_view> lines;
     do {
-        lines.push_back(paragraph.substr(0, lengthThatFits(paragraph, wrapWidth)));
+        lines.push_back(paragraph.substr(0, wrapWidth ? lengthThatFits(paragraph, *wrapWidth) : paragraph.size()));
         paragraph.remove_prefix(skipBlanks(paragraph, lines.back().size()));
     } while (!paragraph.empty());
     return lines;
 }
 
-std::vector<std::u32string_view> TextLayout::balance(std::u32string_view paragraph, double wrapWidth) const {
-    std::vector<std::u32string_view> fullest = wrap(paragraph, wrapWidth);
-    const std::size_t nbLines = fullest.size();
+double TextLayout::balancedWidth(std::u32string_view paragraph, double wrapWidth) const {
+    const std::size_t nbLines = wrap(paragraph, wrapWidth).size();
     if (nbLines < 2)
-        return fullest;
-    const double width = narrowestWidth(paragraph, wrapWidth, nbLines);
-    const std::vector<std::size_t> ends = wordEnds(paragraph);
-    const std::size_t nbWords = ends.size();
-    const auto lineOf = [&](std::size_t first, std::size_t end) {
-        const std::size_t start = first == 0 ? 0 : skipBlanks(paragraph, ends[first - 1]);
-        return paragraph.substr(start, ends[end - 1] - start);
-    };
-
-    // Among the breaks into as many lines within that width, the one whose lines fall shortest of it the least, so
-    // that the words spread over every line rather than leave the last one nearly empty. unevenness[k][j] is the
-    // least sum of squared shortfalls for the first j words on k lines, and lastStart[k][j] the first word of its last.
-    constexpr double NONE = std::numeric_limits<double>::infinity();
-    std::vector unevenness(nbLines + 1, std::vector(nbWords + 1, NONE));
-    std::vector lastStart(nbLines + 1, std::vector<std::size_t>(nbWords + 1, 0));
-    unevenness[0][0] = 0;
-    for (std::size_t k = 1; k <= nbLines; ++k)
-        for (std::size_t end = k; end <= nbWords; ++end)
-            for (std::size_t first = end; first-- > k - 1;) {
-                const double shortfall = width - _font->widthOf(lineOf(first, end));
-                // A longer word sticks out alone.
-                if (shortfall < 0 && end - first > 1)
-                    break;
-                const double sum = unevenness[k - 1][first] + shortfall * shortfall;
-                if (sum < unevenness[k][end]) {
-                    unevenness[k][end] = sum;
-                    lastStart[k][end] = first;
-                }
-            }
-    if (unevenness[nbLines][nbWords] == NONE)
-        return fullest;
-    std::vector<std::u32string_view> lines(nbLines);
-    for (std::size_t k = nbLines, end = nbWords; k > 0; --k) {
-        lines[k - 1] = lineOf(lastStart[k][end], end);
-        end = lastStart[k][end];
-    }
-    return lines;
-}
-
-double TextLayout::narrowestWidth(std::u32string_view paragraph, double wrapWidth, std::size_t nbLines) const {
+        return wrapWidth;
     // Fewer lines never come from a narrower width, so the narrowest width that keeps their number lies between.
     double tooNarrow = 0;
     while (wrapWidth - tooNarrow > 1) {
