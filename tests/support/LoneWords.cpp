@@ -4,7 +4,6 @@
 #include "platform/core/Strings.h"
 
 #include <algorithm>
-#include <ranges>
 
 using namespace platform;
 
@@ -63,7 +62,7 @@ std::vector<std::string> wordsLeftAlone(const std::vector<const kiln::KlnText*>&
             return TextLayout(runtime().fonts(), line, layout.format()).width();
         };
         for (const std::vector<std::string>& lines : paragraphsOf(*label, layout)) {
-            const int widest = std::ranges::max(lines | std::views::transform(widthOf));
+            const int widest = widthOf(std::ranges::max(lines, {}, widthOf));
             for (std::size_t i = 1; i < lines.size(); ++i) {
                 const std::vector<std::string> above = wordsOf(lines[i - 1]);
                 const bool isAlone = wordsOf(lines[i]).size() == 1 && 2 * widthOf(lines[i]) < widest;
