@@ -2,6 +2,7 @@
 #include "game/screens/tutos/overlays/LevelOverlay.h"
 #include "harness/Pupil.h"
 #include "support/FlowTest.h"
+#include "support/LoneWords.h"
 
 namespace game {
 namespace {
@@ -47,6 +48,14 @@ protected:
     }
 
     static bool shows(std::string_view key) { return std::ranges::count(visibleTexts(), Locale::text(key)) > 0; }
+
+    /// Closes the briefing if nothing is being taught on it, and waits for the text.
+    void reach(const std::string& text) {
+        if (!currentOverlay())
+            tapButton("OK");
+        waitUntil([&] { return shows(text); }, LONG_WAIT);
+        readOverlay(*app);
+    }
 
     /// No overlay is left, and every tile and control answers.
     void expectAFreeLevel() {
@@ -94,14 +103,6 @@ protected:
 
     void SetUp() override { start({.size = STAGES[std::get<int>(GetParam())]}); }
     static const Course& course() { return std::get<Course>(GetParam()); }
-
-    /// Closes the briefing if nothing is being taught on it, and waits for the text.
-    void reach(const std::string& text) {
-        if (!currentOverlay())
-            tapButton("OK");
-        waitUntil([&] { return shows(text); }, LONG_WAIT);
-        readOverlay(*app);
-    }
 
     /// The box is on the stage and off the targets, and whatever button can be pressed lies wholly in the hole. Over
     /// a level it is off the board too, but where it points at the deck above the board.
@@ -172,6 +173,28 @@ TEST_P(EveryOverlayTest, CanBeLeftInTheMiddleAndFollowedToItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryOverlayTest, Combine(ValuesIn(allCourses()), testing::Range(0, 3)));
+
+/// In both languages, in a theme of the neon face and in one of the pixel face, the widest.
+class EveryLessonWordingTest : public OverlaysTest, public WithParamInterface<std::tuple<Course, const char*, int>> {
+protected:
+    void SetUp() override {
+        start({.languageCode = std::get<const char*>(GetParam())});
+        wearTheme(std::get<int>(GetParam()));
+    }
+};
+
+TEST_P(EveryLessonWordingTest, LeavesNoWordAloneAtAnyStep) {
+    const Course& course = std::get<Course>(GetParam());
+    openLesson(course.key);
+    for (const std::string& text : course.texts) {
+        reach(text);
+        EXPECT_THAT(wordsLeftAlone(shownLabels()), IsEmpty()) << text;
+        obeyOverlay(*app);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryLessonWordingTest,
+                         Combine(ValuesIn(allCourses()), testing::Values("en", "fr"), testing::Values(1, 2)));
 
 TEST_F(OverlaysTest, OnlyTheLitTilesAnswerEvenBeforeTheyAreLit) {
     start();

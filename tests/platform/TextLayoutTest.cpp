@@ -58,7 +58,6 @@ TEST_F(TextLayoutTest, LinesBreakAtLineFeedsAndAtTheLastBlankThatFits) {
 }
 
 TEST_F(TextLayoutTest, BalancedLinesAreAsManyAndLeaveNoWordAlone) {
-    format.isBalanced = true;
     const WrapCase cases[] = {
         {"Une carte de plus", "Une carte de", {"Une carte", "de plus"}},
         {"one two three four five", "one two three four", {"one two three", "four five"}},

@@ -5,6 +5,7 @@
 #include "game/tilemap/rules/MoveSearch.h"
 #include "harness/Screens.h"
 #include "harness/Steps.h"
+#include "platform/core/Json.h"
 #include "platform/core/Strings.h"
 
 using namespace harness;
@@ -38,6 +39,11 @@ void FlowTest::start(const GameOptions& options) {
     app.emplace(dataFolder.path(), options);
     game::player().hasSeenTuto = true;
     waitForTheFirstScreen(*app);
+}
+
+void FlowTest::wearTheme(int theme) {
+    harness::HeadlessGame::set("hasSkin" + std::to_string(theme), true);
+    harness::HeadlessGame::set("skin", theme);
 }
 
 void FlowTest::open(const std::string& className, const std::string& argument) {

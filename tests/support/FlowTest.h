@@ -21,6 +21,8 @@ protected:
     void launch(const harness::GameOptions& options = {});
     /// The same for a player who has had the first lessons.
     void start(const harness::GameOptions& options = {});
+    /// Buys that theme for nothing and wears it.
+    static void wearTheme(int theme);
     /// Switches to a screen as the driver's `open` does, and waits for it to fade in.
     void open(const std::string& className, const std::string& argument = "");
 

@@ -116,6 +116,15 @@ std::vector<std::string> visibleTexts() {
     return texts;
 }
 
+std::vector<const KlnText*> shownLabels() {
+    std::vector<const KlnText*> labels;
+    visitForeground(Transparent::Included, [&](Node& node) {
+        if (const auto* label = dynamic_cast<const KlnText*>(&node))
+            labels.push_back(label);
+    });
+    return labels;
+}
+
 std::vector<ButtonSighting> reachableButtons() {
     std::vector<ButtonSighting> buttons;
     visitForeground(Transparent::Included, [&](Node& node) {

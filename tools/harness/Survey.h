@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kiln/text/KlnText.h"
 #include "platform/scene/Container.h"
 
 /// What a player would see on the current screen and over it.
@@ -18,6 +19,8 @@ std::string screenName();
 /// The classes of the visible popups and guided overlays, back to front.
 std::vector<std::string> visiblePopups();
 std::vector<std::string> visibleTexts();
+/// The labels themselves, back to front, with those that are faded out.
+std::vector<const kiln::KlnText*> shownLabels();
 /// Buttons, and other things with a picture that take clicks, which a tap would reach now.
 std::vector<ButtonSighting> reachableButtons();
 

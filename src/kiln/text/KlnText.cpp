@@ -33,8 +33,7 @@ KlnText::KlnText(std::string text, const TextOptions& options)
                                                    .isBold = options.bold},
                                           .color = options.color,
                                           .hAlign = checkedHAlign(options.hAlign),
-                                          .vAlign = checkedVAlign(options.vAlign),
-                                          .isBalanced = options.balanced},
+                                          .vAlign = checkedVAlign(options.vAlign)},
       _box(options.boxInPixels()), _isAutoSized(options.followsText()),
       _isBitmapFont(bitmapFonts.contains(options.font)), _contents(add<Picture>()) {
     setInteractive(false);
@@ -122,8 +121,16 @@ void KlnText::redrawContents() {
     _contents = addChild(std::move(contents));
 }
 
+TextLayout KlnText::layout() const {
+    return layOutText(_text, _appearance, drawnBox());
+}
+
+std::optional<Size> KlnText::drawnBox() const {
+    return _isAutoSized ? std::nullopt : std::optional(_box);
+}
+
 NodePtr KlnText::createRenderedContents() {
-    Bitmap picture = renderText(_text, _appearance, _isAutoSized ? std::nullopt : std::optional(_box));
+    Bitmap picture = renderText(_text, _appearance, drawnBox());
     _box = picture.size();
     return std::make_shared<Picture>(share(std::move(picture)));
 }

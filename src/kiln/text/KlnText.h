@@ -56,6 +56,10 @@ public:
     /// it is the same at every scale, since the font's hinting and the thin margin round the text differently at each.
     double referenceWidth() const;
 
+    /// Its lines as they are drawn now, after any shrinking. For a text in a bitmap font, those that a font of the
+    /// application would draw.
+    TextLayout layout() const;
+
     /// The box round what is really drawn, in the text's own space.
     Rect inkBounds() const;
 
@@ -77,6 +81,8 @@ private:
     }
 
     void freezeBox();
+    /// None while the box follows the text.
+    std::optional<Size> drawnBox() const;
     void redrawContents();
     NodePtr createRenderedContents();
     NodePtr createComposedContents();

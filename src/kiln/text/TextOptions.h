@@ -32,8 +32,6 @@ struct TextOptions {
     int height = 0;
     TextAlignments::Alignment hAlign = TextAlignments::CENTER;
     TextAlignments::Alignment vAlign = TextAlignments::MIDDLE;
-    /// Wrapped lines are made even rather than as full as they can be.
-    bool balanced = false;
     /// That side of the box is given in pixels.
     bool fixedWidth = false;
     bool fixedHeight = false;

@@ -1,5 +1,6 @@
 #include "kiln/text/TextRendering.h"
 
+#include "kiln/core/KlnCore.h"
 #include "platform/Runtime.h"
 #include "platform/core/Log.h"
 #include "platform/text/TextLayout.h"
@@ -19,11 +20,17 @@ TextFormat formatOf(const TextAppearance& appearance) {
     const TextAlign align = appearance.hAlign == LEFT    ? TextAlign::Left
                             : appearance.hAlign == RIGHT ? TextAlign::Right
                                                          : TextAlign::Center;
-    return {appearance.font, appearance.color, align, appearance.isBalanced};
+    return {appearance.font, appearance.color, align};
+}
+
+/// Lines wrap this far inside each side of the box: the margin in reference units, so that a text takes the same
+/// share of its box, and breaks the same way, at every size; never less than the margin that it is drawn at.
+double wrapMargin() {
+    return std::max<double>(MARGIN, scaled(MARGIN));
 }
 
 TextLayout shrinkToFit(const std::string& text, const TextAppearance& appearance, Size box) {
-    const int maxWidth = box.width - 2 * MARGIN;
+    const double maxWidth = box.width - 2 * wrapMargin();
     // A text set against the top or the bottom starts a margin away from it; a centred one may fill the box.
     const int maxHeight = box.height - (appearance.vAlign == MIDDLE ? 0 : MARGIN);
     TextFormat format = formatOf(appearance);
@@ -48,9 +55,12 @@ int topOfText(int textHeight, int boxHeight, TextAlignments::Alignment vAlign) {
 
 } // namespace
 
+TextLayout layOutText(const std::string& text, const TextAppearance& appearance, std::optional<Size> box) {
+    return box ? shrinkToFit(text, appearance, *box) : TextLayout(runtime().fonts(), text, formatOf(appearance));
+}
+
 Bitmap renderText(const std::string& text, const TextAppearance& appearance, std::optional<Size> box) {
-    const TextLayout layout =
-        box ? shrinkToFit(text, appearance, *box) : TextLayout(runtime().fonts(), text, formatOf(appearance));
+    const TextLayout layout = layOutText(text, appearance, box);
     const Size size = box.value_or(paddedSize(layout));
     const int top = topOfText(layout.height(), size.height, appearance.vAlign);
 
@@ -63,7 +73,7 @@ Bitmap renderText(const std::string& text, const TextAppearance& appearance, std
 }
 
 Size measureText(const std::string& text, const TextAppearance& appearance) {
-    return paddedSize(TextLayout(runtime().fonts(), text, formatOf(appearance)));
+    return paddedSize(layOutText(text, appearance, std::nullopt));
 }
 
 Bitmap blankBitmap(double width, double height) {

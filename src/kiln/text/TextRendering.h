@@ -2,7 +2,7 @@
 
 #include "kiln/text/TextOptions.h"
 #include "platform/gfx/Filters.h"
-#include "platform/text/TextFormat.h"
+#include "platform/text/TextLayout.h"
 
 namespace kiln {
 
@@ -12,9 +12,11 @@ struct TextAppearance {
     Rgb color = 0;
     TextAlignments::Alignment hAlign = TextAlignments::CENTER;
     TextAlignments::Alignment vAlign = TextAlignments::MIDDLE;
-    bool isBalanced = false;
     std::vector<Glow> glows;
 };
+
+/// The lines that renderText draws, and the size that they are drawn at.
+TextLayout layOutText(const std::string& text, const TextAppearance& appearance, std::optional<Size> box);
 
 /// Draws a text into a picture of the box's size, wrapped between words and shrunk until it fits. Without a box the
 /// picture is the size of the text and a thin margin.

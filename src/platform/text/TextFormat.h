@@ -27,8 +27,6 @@ struct TextFormat {
     FontStyle font;
     Rgb color = 0;
     TextAlign align = TextAlign::Left;
-    /// A paragraph that wraps takes the narrowest lines that keep it on as few of them, so that no word is left alone.
-    bool isBalanced = false;
 
     bool operator==(const TextFormat&) const = default;
 };

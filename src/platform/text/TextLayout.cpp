@@ -68,9 +68,7 @@ void TextLayout::draw(Bitmap& target, const Rect& box) const {
 }
 
 void TextLayout::addParagraph(std::u32string_view paragraph, std::optional<double> wrapWidth) {
-    if (wrapWidth && _format.isBalanced)
-        wrapWidth = balancedWidth(paragraph, *wrapWidth);
-    for (const std::u32string_view line : wrap(paragraph, wrapWidth))
+    for (const std::u32string_view line : wrap(paragraph, wrapWidth ? balancedWidth(paragraph, *wrapWidth) : wrapWidth))
         _lines.push_back({std::u32string(line), _font->widthOf(line)});
 }
 
@@ -85,8 +83,10 @@ std::vector<std::u32string_view> TextLayout::wrap(std::u32string_view paragraph,
 }
 
 double TextLayout::balancedWidth(std::u32string_view paragraph, double wrapWidth) const {
-    // Fewer lines never come from a narrower width, so the narrowest width that keeps their number lies between.
     const std::size_t nbLines = wrap(paragraph, wrapWidth).size();
+    if (nbLines < 2)
+        return wrapWidth;
+    // Fewer lines never come from a narrower width, so the narrowest width that keeps their number lies between.
     double tooNarrow = 0;
     while (wrapWidth - tooNarrow > 1) {
         const double width = (tooNarrow + wrapWidth) / 2;

@@ -2,6 +2,8 @@
 #include "platform/text/TextLayout.h"
 #include "support/KilnTest.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 using namespace kiln;
@@ -62,6 +64,20 @@ TEST_F(KlnTextTest, AlignsItsLinesInTheBox) {
         text.setVAlign(vAlign);
         EXPECT_NEAR(inkOf(text).x - inkInLine.x, expected.x, 0.5);
         EXPECT_EQ(inkOf(text).y - inkInLine.y, expected.y);
+    }
+}
+
+TEST_F(KlnTextTest, BreaksTheSameWayAtEverySize) {
+    // Around the width where the text just fits on one line, in reference units.
+    const int oneLine = layoutOf("Une carte de plus", 16).width() + 4;
+    for (int width = oneLine - 3; width <= oneLine + 3; ++width) {
+        std::vector<int> nbLines;
+        for (const double scale : {1.0, 1.25, 2.25}) {
+            KlnCore::scale = scale;
+            const KlnText text("Une carte de plus", {.font = FONT, .size = 16, .width = width, .height = 50});
+            nbLines.push_back(text.layout().nbLines());
+        }
+        EXPECT_THAT(nbLines, testing::Each(nbLines.front())) << width;
     }
 }
 

@@ -39,7 +39,7 @@ void addLabel(KlnButton& button, const std::string& text, double size, double in
     const auto addLayer = [&, width = inUnits(button.width()) - indent - 2 * SIDE_MARGIN](Rgb color, double lift) {
         const auto nbLines = std::ranges::count(text, '\n') + 1;
         const double height = std::min(nbLines * size * LINE_ROOM, inUnits(button.height()) - 2 * FACE_LIFT);
-        const TextStyle style{.size = size, .color = color, .width = width, .height = height, .balanced = true};
+        const TextStyle style{.size = size, .color = color, .width = width, .height = height};
         button.addText(text, KlnButton::ALL, style.options(), {.xOffset = indent / 2, .yOffset = -lift});
     };
     if (const auto shade = shadeOf(button))

@@ -31,7 +31,6 @@ TextOptions TextStyle::options() const {
             .height = static_cast<int>(std::lround(scaled(height))),
             .hAlign = hAlign,
             .vAlign = vAlign,
-            .balanced = balanced,
             .fixedWidth = true,
             .fixedHeight = true};
 }

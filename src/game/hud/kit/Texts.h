@@ -19,8 +19,6 @@ struct TextStyle {
     double height = 0;
     KlnText::Alignment hAlign = KlnText::CENTER;
     KlnText::Alignment vAlign = KlnText::MIDDLE;
-    /// Wrapped lines are made even, so that none holds a word alone.
-    bool balanced = false;
 
     TextOptions options() const;
 };

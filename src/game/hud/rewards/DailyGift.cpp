@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-const TextStyle EXTRA_PICK_STYLE = {.size = 16, .color = WHITE, .width = 115, .height = 48, .balanced = true};
+const TextStyle EXTRA_PICK_STYLE = {.size = 16, .color = WHITE, .width = 115, .height = 48};
 constexpr ContentPlacement EXTRA_PICK_PLACE = {.xOffset = 22, .yOffset = -3};
 constexpr Point PACK_START = {0, -30};
 constexpr double PACK_FLIGHT_SECONDS = 1;

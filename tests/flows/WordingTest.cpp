@@ -1,0 +1,84 @@
+#include "game/Locale.h"
+#include "support/LoneWords.h"
+#include "support/ShopFlowTest.h"
+
+using namespace game;
+using namespace harness;
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Values;
+using testing::WithParamInterface;
+
+namespace {
+
+constexpr int NEON = 1;
+constexpr int PIXEL_DAY = 2;
+
+/// Every wrapped text of the dialogs, in a language and a theme: its own face and the pixel one are the widest.
+class WordingTest : public ShopFlowTest, public WithParamInterface<std::tuple<const char*, int>> {
+protected:
+    void SetUp() override {
+        start({.languageCode = std::get<0>(GetParam())});
+        wearTheme(std::get<1>(GetParam()));
+    }
+
+    /// With that popup up.
+    static void expectNoWordAlone(const char* popup) {
+        ASSERT_THAT(visiblePopups(), Contains(popup)) << testing::PrintToString(visiblePopups());
+        EXPECT_THAT(wordsLeftAlone(shownLabels()), IsEmpty()) << popup;
+    }
+
+    void openLevel(int iLevel) {
+        open("LevelScreen", std::to_string(iLevel));
+        wait(1);
+    }
+};
+
+TEST_P(WordingTest, MapDialogs) {
+    open("WorldScreen");
+    pressBack();
+    wait(1);
+    expectNoWordAlone("ExitPopup");
+    pressBack();
+
+    HeadlessGame::set("latestNbLives", 2);
+    open("WorldScreen");
+    press("BtnMedBlack");
+    expectNoWordAlone("BuyItemPopup");
+}
+
+TEST_P(WordingTest, LevelWarnings) {
+    beginLevel(1);
+    press("BtnPause");
+    press(Locale::text(RETRY));
+    expectNoWordAlone("LifeWarningPopup");
+    press(Locale::text(CANCEL));
+    press(Locale::text(GIVE_UP));
+    expectNoWordAlone("LifeWarningPopup");
+}
+
+TEST_P(WordingTest, Briefings) {
+    for (const int iLevel : {0, 5, 15, 27, 35}) {
+        openLevel(iLevel);
+        expectNoWordAlone("PreLevelPopup");
+    }
+    HeadlessGame::set("latestNbLives", 0);
+    openLevel(1);
+    expectNoWordAlone("PreLevelPopup");
+}
+
+TEST_P(WordingTest, ShopDialogs) {
+    HeadlessGame::set("totalCoins", 5000);
+    open("PageThemes");
+    press("Theme3");
+    expectNoWordAlone("BuyItemPopup");
+
+    open("PageCombos", "tuto");
+    expectNoWordAlone("TutoPopup");
+    press("500");
+    expectNoWordAlone("OfferPopup");
+}
+
+INSTANTIATE_TEST_SUITE_P(, WordingTest, testing::Combine(Values("en", "fr"), Values(NEON, PIXEL_DAY)));
+
+} // namespace
