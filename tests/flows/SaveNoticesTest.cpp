@@ -12,9 +12,7 @@ using namespace testing;
 class SaveNoticesTest : public FlowTest {
 protected:
     /// How many of the popups on screen say this.
-    static long nbShowing(TextKey notice) {
-        return std::ranges::count(harness::visibleTexts(), Locale::text(notice));
-    }
+    static long nbShowing(TextKey notice) { return std::ranges::count(harness::visibleTexts(), Locale::text(notice)); }
 
     void saveAndFail() { EXPECT_THROW(app->set("totalCoins", ++coins), std::runtime_error); }
 

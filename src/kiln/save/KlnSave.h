@@ -37,7 +37,8 @@ public:
     void registerItem(const std::string& varName, const std::string& containerName = "");
 
     /// Replaces the stored record by the whole profile, which it follows from then on, and flushes. The first failure
-    /// and the first after a write that worked are told. True only when the store has been written by the time it returns.
+    /// and the first after a write that worked are told. True only when the store has been written by the time it
+    /// returns.
     bool saveAll();
     /// True only when the store has been written by the time it returns.
     bool flush(std::size_t minFileSize = 0, Completion onComplete = nullptr);
