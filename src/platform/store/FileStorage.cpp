@@ -99,8 +99,10 @@ public:
             _written = toJsonText(_data);
         else if (load(_copy))
             log::error("Using the last good copy, ", _copy.string());
-        else if ((_hasStartedAfresh = _hasFoundDamage))
+        else if (_hasFoundDamage) {
+            _hasStartedAfresh = true;
             log::error("There is no good copy of ", _file.string(), ": starting afresh");
+        }
     }
 
     Json& data() override { return _data; }
@@ -117,6 +119,7 @@ public:
         const std::string empty = toJsonText(Json::object());
         // Whatever the copy was kept for, it must not bring the wiped progress back; first, so that a failure leaves
         // the store as it was.
+        _disk->makeFolder(_file.parent_path());
         replace(_copy, empty);
         saveFile(empty);
         _isCopyKept = false;
