@@ -367,6 +367,11 @@ TEST_F(StoreTest, TheMemberCheckAtTheTopIsTheFilesOwn) {
     const std::string written = readFile(file);
     EXPECT_EQ(written.find("\"check\""), written.rfind("\"check\""));
     EXPECT_EQ(open()->data(), Json({{"coins", 3}}));
+
+    // As a game that wrote such a member would have checked it.
+    writeFile(file, "{\"check\":\"mine\",\"coins\":3,\n\"check\":\"efb56d7b\"}");
+    EXPECT_EQ(open()->data(), Json({{"coins", 3}}));
+    EXPECT_FALSE(fs::exists(folder / "Game.json.damaged-1"));
 }
 
 TEST_F(StoreTest, AFolderThatCannotBeMadeIsNamedWithItsCause) {

@@ -22,7 +22,7 @@ public:
     /// Told whether the write succeeded. A pending write tells it false at once, and the outcome later.
     using Completion = std::function<void(bool)>;
 
-    /// Each at most once; listen before `bind`, which may already have news.
+    /// Listen before `bind`, which may already have news.
     Signal<SaveNotice> noticed;
 
     /// False, and unbound, when the store cannot be opened.
