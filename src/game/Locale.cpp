@@ -27,7 +27,7 @@ const std::string& Locale::text(std::string_view key, int language) {
     static const TextTable texts = readTexts();
     const auto entry = texts.find(key);
     if (entry == texts.end())
-        throw std::out_of_range("no text has the key \"" + std::string(key) + '"');
+        throw std::out_of_range("no text has the key " + quoteExcerpt(key));
     if (language < 0 || language >= NB_LANGUAGES)
         throw std::logic_error("the text " + entry->first + " is asked for before a language is chosen");
     return entry->second[language];

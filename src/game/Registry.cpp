@@ -2,6 +2,7 @@
 
 #include "game/Assets.h"
 #include "game/Locale.h"
+#include "game/hud/popups/SaveNotices.h"
 #include "game/meta/LevelTable.h"
 #include "game/meta/ProfileRepair.h"
 #include "kiln/core/KlnCore.h"
@@ -28,6 +29,7 @@ std::string firstRunIdentifier() {
 void Registry::openProfile() {
     KlnCore::localSave = std::make_shared<KlnSave>();
     player = std::make_shared<Player>();
+    showSaveNotices(*KlnCore::localSave);
     KlnCore::localSave->bind(STORE_NAME);
     KlnCore::localSave->registerProfile(*player);
     loadLocalSave();

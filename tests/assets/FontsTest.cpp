@@ -23,7 +23,7 @@ TEST(FontsTest, AnEllipsisSitsOnTheBaselineInEveryFace) {
             TextLayout(fonts, text, {.font = {.name = name, .size = 20}}).draw(canvas, canvas.rect());
             return canvas.visibleBounds();
         };
-        EXPECT_EQ(inkOf("a…").bottom(), inkOf("a.").bottom()) << name;
-        EXPECT_EQ(inkOf("a…").height, inkOf("a.").height) << name;
+        EXPECT_EQ(inkOf("…").bottom(), inkOf(".").bottom()) << name;
+        EXPECT_EQ(inkOf("…").height, inkOf(".").height) << name;
     }
 }

@@ -38,6 +38,10 @@ struct Hero : KlnSaveProfile {
 
 class KlnSaveTest : public RuntimeTest {
 protected:
+    KlnSaveTest() {
+        save.noticed.connect(listener, [this](SaveNotice notice) { notices.push_back(notice); });
+    }
+
     /// What a game does at start-up.
     bool load(Hero& profile) {
         const bool isBound = save.bind("Game");
@@ -58,6 +62,8 @@ protected:
     Hero hero;
     KlnSave save;
     std::vector<bool> outcomes;
+    Owner listener;
+    std::vector<SaveNotice> notices;
 };
 
 TEST_F(KlnSaveTest, AProfileOffersItsFieldsByName) {
@@ -177,7 +183,46 @@ TEST_F(KlnSaveTest, AStoredProfileThatDoesNotLoadWholeKeepsTheLastGoodCopy) {
         save.registerItem("coins");
         save.registerItem("level_0", "levels", -1);
         EXPECT_EQ(next.isCopyKept, isCopyKept) << stored;
+        EXPECT_EQ(notices.size(), isCopyKept ? 1 : 0) << stored;
+        notices.clear();
     }
+}
+
+TEST_F(KlnSaveTest, AStoredProfileThatDoesNotFitIsKeptAsideAcrossRuns) {
+    const harness::TempFolder folder;
+    runtime.services().storage = std::make_shared<FileStorage>(folder.path());
+    Hero first;
+    load(first);
+    first.coins = 7;
+    first.title = "knight";
+    save.saveAll();
+    const Json stored = Json::parse(readFile(folder / "Game.json"));
+    Json newer = stored;
+    newer["hero"]["coins"] = "seven";
+    runtime.services().storage->open("Game")->data() = newer;
+    runtime.services().storage->open("Game")->flush(0);
+    writeFile(folder / "Game.json.bak", readFile(folder / "Game.json"));
+    const std::string newerBytes = readFile(folder / "Game.json");
+
+    for (int run = 0; run < 3; ++run) {
+        runtime.services().storage = std::make_shared<FileStorage>(folder.path());
+        Hero next;
+        load(next);
+        EXPECT_EQ(next.title, "knight") << run;
+        EXPECT_EQ(next.coins, 100) << run;
+        save.saveAll();
+        EXPECT_EQ(notices.size(), run == 0 ? 1 : 0) << run;
+        notices.clear();
+    }
+    EXPECT_EQ(readFile(folder / "Game.json.unfit-1"), newerBytes);
+    EXPECT_FALSE(std::filesystem::exists(folder / "Game.json.unfit-2"));
+}
+
+TEST_F(KlnSaveTest, AStoreThatStartedAfreshIsToldOnce) {
+    store.isStartedAfresh = true;
+    load(hero);
+    load(hero);
+    EXPECT_THAT(notices, ElementsAre(SaveNotice::StartedAfresh));
 }
 
 TEST_F(KlnSaveTest, WithoutAStoreTheGameGoesOnAndThePlayerIsToldOnce) {
@@ -187,6 +232,7 @@ TEST_F(KlnSaveTest, WithoutAStoreTheGameGoesOnAndThePlayerIsToldOnce) {
     save.saveAll();
     save.saveAll();
     EXPECT_THAT(output.lines, ElementsAre(AllOf(HasSubstr("not being saved"), HasSubstr("Cannot open Game"))));
+    EXPECT_THAT(notices, ElementsAre(SaveNotice::NotSaved));
     EXPECT_FALSE(save.erase());
     EXPECT_FALSE(save.close(0, noteOutcome()));
     EXPECT_THAT(outcomes, IsEmpty());
@@ -197,7 +243,7 @@ TEST_F(KlnSaveTest, WithoutAStoreTheGameGoesOnAndThePlayerIsToldOnce) {
     EXPECT_EQ(save.name(), "Game") << "the refused close is forgotten";
 }
 
-TEST_F(KlnSaveTest, AFailedWriteIsToldOnceAndTheNextSaveMakesUpForIt) {
+TEST_F(KlnSaveTest, AFailedWriteIsToldOnceUntilAWriteHasWorked) {
     load(hero);
     store.outcome = Outcome::Failure;
     hero.coins = 1;
@@ -209,6 +255,13 @@ TEST_F(KlnSaveTest, AFailedWriteIsToldOnceAndTheNextSaveMakesUpForIt) {
     store.outcome = Outcome::Success;
     save.saveAll();
     EXPECT_EQ(store.saved()["hero"]["coins"], 1);
+    EXPECT_THAT(notices, ElementsAre(SaveNotice::NotSaved));
+
+    store.outcome = Outcome::Pending;
+    save.saveAll();
+    store.settle(false);
+    save.saveAll();
+    EXPECT_THAT(notices, ElementsAre(SaveNotice::NotSaved, SaveNotice::NotSaved));
 }
 
 TEST_F(KlnSaveTest, APendingWriteReportsOnceToTheLatestCallback) {

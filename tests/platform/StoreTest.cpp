@@ -29,6 +29,8 @@ public:
     int faultyStep = -1;
     bool isFatal = false;
     int nbSteps = 0;
+    /// What else happens at the faulty step, before it fails.
+    std::function<void()> atFault;
 
     std::optional<std::string> read(const Path& file) override {
         step();
@@ -60,11 +62,14 @@ public:
     }
 
     bool exists(const Path& file) override { return _disk->exists(file); }
+    void makeFolder(const Path& folder) override { _disk->makeFolder(folder); }
 
 private:
     void step() {
         if (nbSteps++ != faultyStep)
             return;
+        if (atFault)
+            std::exchange(atFault, nullptr)();
         if (!isFatal)
             throw std::runtime_error("The disk failed");
         for (const Path& file : _unsynced)
@@ -216,6 +221,16 @@ TEST_F(StoreTest, FindsAFreeNameForDamageByLookingAtNamesOnly) {
     EXPECT_EQ(readFile(folder / "Game.json.damaged-4"), "damaged");
 }
 
+TEST_F(StoreTest, AFileThatVanishesWhileItIsReadIsNoDamage) {
+    save(*open(), 5);
+    breakStep(0, false);
+    disk->atFault = [&] { fs::remove(file); };
+    output.lines.clear();
+    EXPECT_EQ(savedCoins(), 5);
+    EXPECT_THAT(output.lines, ElementsAre(HasSubstr("last good copy")));
+    EXPECT_FALSE(fs::exists(folder / "Game.json.damaged-1"));
+}
+
 TEST_F(StoreTest, DamageThatCannotBeSetAsideIsNeverWrittenOver) {
     save(*open(), 5);
     writeFile(file, "damaged");
@@ -230,6 +245,18 @@ TEST_F(StoreTest, DamageThatCannotBeSetAsideIsNeverWrittenOver) {
     save(*store, 6);
     EXPECT_EQ(readFile(folder / "Game.json.damaged-1"), "damaged");
     EXPECT_EQ(savedCoins(), 6);
+}
+
+TEST_F(StoreTest, DamageThatCannotBeSetAsideAndIsThenDeletedStopsNoSave) {
+    save(*open(), 5);
+    writeFile(file, "damaged");
+    breakStep(1, false);
+    const auto store = open();
+    fs::remove(file);
+    save(*store, 6);
+    save(*store, 7);
+    EXPECT_EQ(savedCoins(), 7);
+    EXPECT_FALSE(fs::exists(folder / "Game.json.damaged-1"));
 }
 
 TEST_F(StoreTest, NoLinkIsWrittenThrough) {
@@ -298,22 +325,66 @@ TEST_F(StoreTest, AnyFlippedBitIsSeenAndTheCopyKeepsTheProgress) {
     EXPECT_EQ(nbSetAside, static_cast<int>(sound.size()));
 }
 
-TEST_F(StoreTest, AStoreThatLoadedInPartKeepsItsCopy) {
+TEST_F(StoreTest, AStoreThatLoadedInPartKeepsItsCopyAndIsSetAsideOnce) {
     save(*open(), 5);
+    const std::string loaded = readFile(file);
     const auto store = open();
-    store->keepCopy();
+    EXPECT_TRUE(store->keepCopy());
+    EXPECT_FALSE(store->keepCopy());
+    EXPECT_THAT(output.lines, ElementsAre(HasSubstr("set aside as " + (folder / "Game.json.unfit-1").string())));
     save(*store, 6);
     fs::remove(file);
     EXPECT_EQ(savedCoins(), 5);
+    EXPECT_EQ(readFile(folder / "Game.json.unfit-1"), loaded);
+
+    fs::remove(folder / "Game.json.unfit-1");
+    EXPECT_TRUE(open()->keepCopy()) << "the copy, from which the store loaded";
+    EXPECT_FALSE(open()->keepCopy()) << "the same bytes, for a run that saved nothing";
+    EXPECT_FALSE(fs::exists(folder / "Game.json.unfit-2"));
+    EXPECT_EQ(readFile(folder / "Game.json.unfit-1"), loaded);
 }
 
 TEST_F(StoreTest, AClearedStoreDoesNotComeBackFromItsCopy) {
+    for (const bool isCopyKept : {false, true}) {
+        const auto store = open();
+        save(*store, 5);
+        if (isCopyKept)
+            open()->keepCopy();
+        store->clear();
+        EXPECT_EQ(store->data(), Json::object());
+        fs::remove(file);
+        EXPECT_EQ(savedCoins(), -1) << isCopyKept;
+    }
+}
+
+TEST_F(StoreTest, TheMemberCheckAtTheTopIsTheFilesOwn) {
+    writeFile(file, R"({"check":"1234abcd","coins":3})");
+    EXPECT_EQ(open()->data(), Json({{"coins", 3}})) << "from an older game";
+
     const auto store = open();
-    save(*store, 5);
-    store->clear();
-    EXPECT_EQ(store->data(), Json::object());
-    fs::remove(file);
-    EXPECT_EQ(savedCoins(), -1);
+    store->data()["check"] = "mine";
+    store->flush(0);
+    const std::string written = readFile(file);
+    EXPECT_EQ(written.find("\"check\""), written.rfind("\"check\""));
+    EXPECT_EQ(open()->data(), Json({{"coins", 3}}));
+
+    // As a game that wrote such a member would have checked it.
+    writeFile(file, "{\"check\":\"mine\",\"coins\":3,\n\"check\":\"efb56d7b\"}");
+    EXPECT_EQ(open()->data(), Json({{"coins", 3}}));
+    EXPECT_FALSE(fs::exists(folder / "Game.json.damaged-1"));
+}
+
+TEST_F(StoreTest, AFolderThatCannotBeMadeIsNamedWithItsCause) {
+    writeFile(folder / "in-the-way", "");
+    EXPECT_THAT([&] { FileStorage(folder / "in-the-way").open("Game"); },
+                ThrowsMessage<std::runtime_error>(
+                    StrEq("Cannot make the folder " + (folder / "in-the-way").string() + ": Not a directory")));
+
+    const auto store = FileStorage(folder / "new/game").open("Game");
+    writeFile(folder / "new", "");
+    EXPECT_THAT([&] { save(*store, 1); },
+                ThrowsMessage<std::runtime_error>(
+                    StrEq("Cannot make the folder " + (folder / "new/game").string() + ": Not a directory")));
 }
 
 TEST_F(StoreTest, ADataFolderServesOneInstanceAtATime) {

@@ -16,5 +16,18 @@ TEST(Utf8, ReplacesMalformedBytesAndKeepsWhatFollows) {
         EXPECT_EQ(decodeUtf8(std::string(malformed) + "z"), U"\uFFFDz");
 }
 
+TEST(QuoteExcerpt, EscapesWhatATerminalWouldActOnAndCutsLongTexts) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", R"("")"},
+        {"MAP \"5\" \\ é…", R"("MAP \"5\" \\ é…")"},
+        {"\x1B[2J\r\n\x7F\u009B", R"("\x1b[2J\x0d\x0a\x7f\x9b")"},
+        {std::string(40, 'a'), '"' + std::string(40, 'a') + '"'},
+        {std::string(41, 'a'), '"' + std::string(40, 'a') + "\"..."},
+        {std::string(200, '\xFF'), '"' + replaceAll(std::string(40, '?'), "?", "\uFFFD") + "\"..."},
+    };
+    for (const auto& [text, quoted] : cases)
+        EXPECT_EQ(quoteExcerpt(text), quoted) << text;
+}
+
 } // namespace
 } // namespace platform

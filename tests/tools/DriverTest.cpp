@@ -50,8 +50,8 @@ TEST_F(DriverTest, ABadCommandIsRefusedAndChangesNothing) {
                                 "shot /no/such/folder/a.png",
                                 "back twice"}) {
         const auto answers = run(std::string(command) + "\nstate");
-        EXPECT_EQ(answers.at(0)["ok"], false) << command;
-        EXPECT_TRUE(answers.at(0)["error"].is_string());
+        EXPECT_EQ(answers.at(0).at("ok"), false) << command;
+        EXPECT_TRUE(answers.at(0).at("error").is_string());
         EXPECT_EQ(answers.at(1), before) << command;
     }
 }
@@ -60,8 +60,8 @@ TEST_F(DriverTest, ASetThatCannotBeSavedIsAnsweredWithTheReason) {
     start();
     std::filesystem::create_directories(dataFolder / "Dorv.json.tmp/in the way");
     const auto answers = run("set totalCoins 5000");
-    EXPECT_EQ(answers.at(0)["ok"], false);
-    EXPECT_THAT(answers.at(0)["error"].get<std::string>(), testing::HasSubstr("Dorv.json.tmp"));
+    EXPECT_EQ(answers.at(0).at("ok"), false);
+    EXPECT_THAT(answers.at(0).at("error").get<std::string>(), testing::HasSubstr("Dorv.json.tmp"));
 }
 
 TEST_F(DriverTest, TheSameSeedAndCommandsGiveTheSameRun) {
@@ -73,8 +73,8 @@ TEST_F(DriverTest, TheSameSeedAndCommandsGiveTheSameRun) {
                                "release\nclock -50\nbackground\nshot " +
                                shot + "\nstate")
                                .at(9);
-        EXPECT_EQ(state["screen"], "GameScreen");
-        EXPECT_EQ(state["profile"]["levelStates"]["level_3"], 2);
+        EXPECT_EQ(state.at("screen"), "GameScreen");
+        EXPECT_EQ(state.at("profile").at("levelStates").at("level_3"), 2);
         EXPECT_EQ(decodePng(readFile(shot)).size(), (Size{300, 500}));
         return state.dump() + readFile(shot);
     };

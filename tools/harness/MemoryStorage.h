@@ -3,6 +3,7 @@
 #include "platform/store/Store.h"
 
 #include <map>
+#include <utility>
 
 namespace harness {
 
@@ -17,15 +18,18 @@ public:
     /// How flushes end from now on. A failure also fails `clear`.
     Outcome outcome = Outcome::Success;
     int nbFlushes = 0;
-    /// Whether the program said that part of what it loaded could not be used.
+    /// Whether the program said that part of what it loaded could not be used. The first time, it counts as set aside.
     bool isCopyKept = false;
+    /// As if what an earlier run saved had been found damaged.
+    bool isStartedAfresh = false;
     /// What a kill would have left after each successful flush, oldest first.
     std::vector<std::string> history;
 
     platform::Json& data() override { return *_data; }
     platform::FlushStatus flush(std::size_t minSize) override;
     void clear() override;
-    void keepCopy() override { isCopyKept = true; }
+    bool keepCopy() override { return !std::exchange(isCopyKept, true); }
+    bool takeFreshStart() override { return std::exchange(isStartedAfresh, false); }
 
     /// Ends a pending flush.
     void settle(bool hasSucceeded);

@@ -26,7 +26,7 @@ std::vector<int> readInts(const CsvCell& cell) {
 int parseCode(std::string_view text) {
     const auto code = parseNumber<int>(text);
     if (!code)
-        throw std::invalid_argument('"' + std::string(text) + "\" is not a cell code");
+        throw std::invalid_argument(quoteExcerpt(text) + " is not a cell code");
     return *code;
 }
 

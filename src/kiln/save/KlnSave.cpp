@@ -30,6 +30,8 @@ bool KlnSave::bind(const std::string& storeName) {
         return false;
     }
     _name = storeName;
+    if (_store->takeFreshStart())
+        noticed.emit(SaveNotice::StartedAfresh);
     return true;
 }
 
@@ -127,6 +129,8 @@ bool KlnSave::onDone(Result result) {
         log::debug(result == PENDING ? "KlnSave: the store is waiting for more space" : "KlnSave: the write failed");
     if (result == ERROR)
         warnOnce();
+    if (result == SUCCESS)
+        _hasWarned = false;
     // A copy, because the callback may flush again and so replace itself.
     if (const Completion onComplete = _onComplete)
         onComplete(result == SUCCESS);
@@ -170,7 +174,8 @@ void KlnSave::noteWhether(bool isWhole) {
     if (isWhole || !_store)
         return;
     log::debug("KlnSave: part of the stored profile does not fit it; its last good copy is kept");
-    _store->keepCopy();
+    if (_store->keepCopy())
+        noticed.emit(SaveNotice::SetAside);
 }
 
 void KlnSave::noteFailure(const std::exception& error) {
@@ -179,8 +184,10 @@ void KlnSave::noteFailure(const std::exception& error) {
 }
 
 void KlnSave::warnOnce() {
-    if (!std::exchange(_hasWarned, true))
-        log::error("Your progress is not being saved.", _lastFailure.empty() ? "" : " ", _lastFailure);
+    if (std::exchange(_hasWarned, true))
+        return;
+    log::error("Your progress is not being saved.", _lastFailure.empty() ? "" : " ", _lastFailure);
+    noticed.emit(SaveNotice::NotSaved);
 }
 
 } // namespace kiln

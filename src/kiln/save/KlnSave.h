@@ -5,12 +5,25 @@
 
 namespace kiln {
 
+/// What the player must hear of their progress.
+enum class SaveNotice {
+    /// A write failed, or there is no store. Told again only after a write has worked.
+    NotSaved,
+    /// Nothing that was stored could be used: the profile has its defaults.
+    StartedAfresh,
+    /// What was stored does not fit the profile, and it has been kept aside for a game that can use it.
+    SetAside,
+};
+
 /// Carries one profile from run to run. Call `bind`, `registerProfile`, `registerItem` for each item, and from then on
 /// `saveAll` after every change worth keeping. Without a store the profile gets its defaults and the game goes on.
 class KlnSave : public Owner {
 public:
     /// Told whether the write succeeded. A pending write tells it false at once, and the outcome later.
     using Completion = std::function<void(bool)>;
+
+    /// Listen before `bind`, which may already have news.
+    Signal<SaveNotice> noticed;
 
     /// False, and unbound, when the store cannot be opened.
     bool bind(const std::string& storeName);
@@ -24,7 +37,8 @@ public:
     void registerItem(const std::string& varName, const std::string& containerName = "");
 
     /// Replaces the stored record by the whole profile, which it follows from then on, and flushes. The first failure
-    /// is told to the player. True only when the store has been written by the time it returns.
+    /// and the first after a write that worked are told. True only when the store has been written by the time it
+    /// returns.
     bool saveAll();
     /// True only when the store has been written by the time it returns.
     bool flush(std::size_t minFileSize = 0, Completion onComplete = nullptr);

@@ -99,4 +99,35 @@ std::string encodeUtf8(std::u32string_view text) {
     return encoded;
 }
 
+namespace {
+
+constexpr std::size_t EXCERPT_LENGTH = 40;
+constexpr std::size_t MAX_UTF8_LENGTH = 4;
+
+/// The C0 and C1 controls and DEL, which a terminal may act on.
+bool isControl(char32_t code) {
+    return code < 0x20 || (code >= 0x7F && code < 0xA0);
+}
+
+std::string escaped(char32_t code) {
+    if (code == '"' || code == '\\')
+        return {'\\', static_cast<char>(code)};
+    if (!isControl(code))
+        return encodeUtf8(std::u32string(1, code));
+    std::array<char, 8> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<unsigned>(code), 16).ptr;
+    return std::string(code < 0x10 ? "\\x0" : "\\x") + std::string(digits.data(), end);
+}
+
+} // namespace
+
+std::string quoteExcerpt(std::string_view text) {
+    const std::u32string start = decodeUtf8(text.substr(0, EXCERPT_LENGTH * MAX_UTF8_LENGTH));
+    std::string quoted = "\"";
+    for (const char32_t code : std::u32string_view(start).substr(0, EXCERPT_LENGTH))
+        quoted += escaped(code);
+    const bool isCut = start.size() > EXCERPT_LENGTH || text.size() > EXCERPT_LENGTH * MAX_UTF8_LENGTH;
+    return quoted + (isCut ? "\"..." : "\"");
+}
+
 } // namespace platform

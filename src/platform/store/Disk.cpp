@@ -59,6 +59,13 @@ public:
         require(errno == ENOENT, "look for", file);
         return false;
     }
+
+    void makeFolder(const Path& folder) override {
+        std::error_code cause;
+        std::filesystem::create_directories(folder, cause);
+        if (cause)
+            throw std::system_error(cause, "Cannot make the folder " + folder.string());
+    }
 };
 
 } // namespace

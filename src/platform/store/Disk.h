@@ -27,6 +27,8 @@ public:
     virtual void remove(const Path& file) = 0;
     /// Whether anything has this name, a link to nowhere included. Reads nothing.
     virtual bool exists(const Path& file) = 0;
+    /// Makes the folder, and those that it is in, unless it is there already.
+    virtual void makeFolder(const Path& folder) = 0;
 };
 
 std::shared_ptr<Disk> makeSystemDisk();

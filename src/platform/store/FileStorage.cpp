@@ -66,7 +66,8 @@ struct StoreFile {
     bool isChecked;
 };
 
-/// The object that a file holds, exactly as it was written, checked or not. Throws std::runtime_error otherwise.
+/// The object that a file holds, exactly as it was written, checked or not, less any member of the check's name.
+/// Throws std::runtime_error otherwise.
 StoreFile readStoreFile(const std::string& bytes) {
     const std::size_t check = bytes.rfind(CHECK_OPENING);
     if (check == std::string::npos) {
@@ -85,7 +86,9 @@ StoreFile readStoreFile(const std::string& bytes) {
         text += '}';
     if (withCheck(text) != bytes)
         throw std::runtime_error("it has changed since it was written");
-    return {parseJsonObject(text), true};
+    Json data = parseJsonObject(text);
+    data.erase(CHECK_KEY);
+    return {std::move(data), true};
 }
 
 class FileStore : public Store {
@@ -96,49 +99,85 @@ public:
             _written = toJsonText(_data);
         else if (load(_copy))
             log::error("Using the last good copy, ", _copy.string());
-        else if (_hasFoundDamage)
+        else if (_hasFoundDamage) {
+            _hasStartedAfresh = true;
             log::error("There is no good copy of ", _file.string(), ": starting afresh");
+        }
     }
 
     Json& data() override { return _data; }
 
     FlushStatus flush(std::size_t /*minSize*/) override {
-        save(toJsonText(_data));
+        _data.erase(CHECK_KEY);
+        const std::string text = toJsonText(_data);
+        if (saveFile(text) && !_isCopyKept)
+            attempt([&] { replace(_copy, text); });
         return FlushStatus::Flushed;
     }
 
     void clear() override {
-        save(toJsonText(Json::object()));
+        const std::string empty = toJsonText(Json::object());
+        // Whatever the copy was kept for, it must not bring the wiped progress back; first, so that a failure leaves
+        // the store as it was.
+        _disk->makeFolder(_file.parent_path());
+        replace(_copy, empty);
+        saveFile(empty);
+        _isCopyKept = false;
+        _loaded.reset();
         _data.clear();
     }
 
-    void keepCopy() override { _isCopyKept = true; }
+    bool keepCopy() override {
+        _isCopyKept = true;
+        if (!_loaded)
+            return false;
+        const Loaded loaded = *std::exchange(_loaded, std::nullopt);
+        return setAsideUnfit(loaded);
+    }
+
+    bool takeFreshStart() override { return std::exchange(_hasStartedAfresh, false); }
 
 private:
+    /// The file that the store was loaded from, as it was then.
+    struct Loaded {
+        Path file;
+        std::string bytes;
+    };
+
     /// False when there is no file, or when it was damaged. A file that is there but cannot be read is damage too;
     /// only a folder that cannot even be looked into keeps the store from opening.
     bool load(const Path& file) {
         try {
-            const auto bytes = _disk->read(file);
+            auto bytes = _disk->read(file);
             if (!bytes)
                 return false;
             StoreFile read = readStoreFile(*bytes);
             _data = std::move(read.data);
             _isChecked = read.isChecked;
+            _loaded = Loaded{file, std::move(*bytes)};
             return true;
         } catch (const std::runtime_error& error) {
-            // Throws when the folder cannot be looked into.
-            if (!_disk->exists(file))
+            if (!isThere(file))
                 return false;
             setAside(file, error.what());
             return false;
         }
     }
 
+    /// Throws when the folder cannot be looked into, naming the folder and why.
+    bool isThere(const Path& file) {
+        try {
+            return _disk->exists(file);
+        } catch (const std::runtime_error&) {
+            _disk->makeFolder(file.parent_path());
+            throw;
+        }
+    }
+
     void setAside(const Path& file, const std::string& why) {
         _hasFoundDamage = true;
         try {
-            const Path aside = freeNameBeside(file);
+            const Path aside = freeNameBeside(file, DAMAGED);
             _disk->rename(file, aside);
             log::error(file.string(), " is damaged (", why, ") and has been set aside as ", aside.string());
         } catch (const std::runtime_error& error) {
@@ -147,30 +186,66 @@ private:
         }
     }
 
-    Path freeNameBeside(const Path& file) const {
-        for (int number = 1;; ++number) {
-            Path aside = withSuffix(file, ".damaged-" + std::to_string(number));
-            if (!_disk->exists(aside))
-                return aside;
+    /// Kept, under the store's name, for a game that can read it all. Once: a file just like the last one set aside
+    /// stays where it is.
+    bool setAsideUnfit(const Loaded& loaded) {
+        try {
+            const int number = freeNumberBeside(_file, UNFIT);
+            if (number > 1 && holds(numberedName(_file, UNFIT, number - 1), loaded.bytes))
+                return false;
+            const Path aside = numberedName(_file, UNFIT, number);
+            _disk->rename(loaded.file, aside);
+            if (loaded.file == _file)
+                _written.reset();
+            log::error(loaded.file.string(), " does not fit this game and has been set aside as ", aside.string());
+            return true;
+        } catch (const std::runtime_error& error) {
+            log::error(loaded.file.string(), " does not fit this game and cannot be set aside: ", error.what());
+            return false;
         }
     }
 
-    void save(const std::string& text) {
+    bool holds(const Path& file, const std::string& bytes) const {
+        try {
+            return _disk->read(file) == bytes;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    }
+
+    int freeNumberBeside(const Path& file, std::string_view kind) const {
+        int number = 1;
+        while (_disk->exists(numberedName(file, kind, number)))
+            ++number;
+        return number;
+    }
+
+    Path freeNameBeside(const Path& file, std::string_view kind) const {
+        return numberedName(file, kind, freeNumberBeside(file, kind));
+    }
+
+    static Path numberedName(const Path& file, std::string_view kind, int number) {
+        return withSuffix(file, "." + std::string(kind) + "-" + std::to_string(number));
+    }
+
+    /// Writes the file unless it already holds the text. True when it was written.
+    bool saveFile(const std::string& text) {
         if (text == _written && _isChecked && !_isInDoubt)
-            return;
+            return false;
+        _disk->makeFolder(_file.parent_path());
         replace(_file, text);
         syncFolderOrUndo();
         _written = text;
         _isChecked = true;
         _isInDoubt = false;
-        if (!_isCopyKept)
-            attempt([&] { replace(_copy, text); });
+        return true;
     }
 
-    /// Damage that could not be set aside at start-up is never written over.
+    /// Damage that could not be set aside at start-up is never written over, unless it has gone since.
     void replace(const Path& file, const std::string& text) {
         if (_notSetAside.contains(file)) {
-            _disk->rename(file, freeNameBeside(file));
+            if (_disk->exists(file))
+                _disk->rename(file, freeNameBeside(file, DAMAGED));
             _notSetAside.erase(file);
         }
         const Path draft = withSuffix(file, ".tmp");
@@ -204,10 +279,15 @@ private:
         }
     }
 
+    static constexpr std::string_view DAMAGED = "damaged";
+    static constexpr std::string_view UNFIT = "unfit";
+
     Path _file;
     Path _copy;
     std::shared_ptr<Disk> _disk;
     Json _data = Json::object();
+    /// Until it has been set aside, or kept.
+    std::optional<Loaded> _loaded;
     /// What the file holds, without its check; nothing when there is no file.
     std::optional<std::string> _written;
     /// Whether the file has its check. One from before checks gets it at the first flush, changed or not.
@@ -215,6 +295,7 @@ private:
     /// An undo can fail too, so after one the next flush must not be skipped.
     bool _isInDoubt = false;
     bool _hasFoundDamage = false;
+    bool _hasStartedAfresh = false;
     bool _isCopyKept = false;
     std::set<Path> _notSetAside;
 };

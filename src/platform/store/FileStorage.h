@@ -12,10 +12,11 @@ namespace platform {
 /// However a write ends, the file holds the old store or the new one, whole. Each file ends with a check of its bytes,
 /// so a file that has changed in any way since it was written, one that cannot be read, and anything but a plain file
 /// (a link, a folder, a pipe) is damage. Damage is never overwritten: it becomes NAME.json.damaged-1 (or -2, ...), the
-/// copy is used, and the player is told. Only a folder that cannot be looked into keeps the store from opening.
+/// copy is used, and the player is told. A store that loads but does not fit the game is set aside once as
+/// NAME.json.unfit-1 (or -2, ...). Only a folder that cannot be looked into keeps the store from opening.
 ///
-/// Files from before the check are read too, as long as they are exactly what the game wrote then. A store's own
-/// member "check" is not kept.
+/// Files from before the check are read too, as long as they are exactly what the game wrote then. A member "check"
+/// at the top of a store belongs to the file: it is neither loaded nor written.
 class FileStorage : public Storage {
 public:
     explicit FileStorage(std::filesystem::path folder, std::shared_ptr<Disk> disk = makeSystemDisk())

@@ -155,6 +155,17 @@ TEST_F(LevelTableTest, RefusesARowByLevelAndColumn) {
     }
 }
 
+TEST_F(LevelTableTest, ARefusalQuotesAShortEscapedExcerptOfTheCell) {
+    const std::string cell = "\x1B]0;owned\x07" + std::string(5'000'000, 'x');
+    for (const char* column : {"MAP", "TUTORIAL"}) {
+        const std::string refusal = refusalOf("LEVEL\tMOVES\t" + std::string(column) + "\n0\t20\t" + cell + "\n");
+        EXPECT_THAT(refusal,
+                    AllOf(HasSubstr("column " + std::string(column) + ':'), HasSubstr(R"("\x1b]0;owned\x07xx)"),
+                          HasSubstr("x\"..."), Not(HasSubstr("\x1B")), Not(HasSubstr("\x07"))));
+        EXPECT_LT(refusal.size(), 200U) << column;
+    }
+}
+
 /// Sound rows with these cells in the first column.
 std::string tableNumbered(const std::vector<std::string>& numbers) {
     std::string table = "LEVEL\tMOVES\tMAP\tREQ_TILES\r\n";

@@ -1,0 +1,57 @@
+#include "game/hud/popups/SaveNotices.h"
+
+#include "game/Locale.h"
+#include "game/hud/popups/OkPopup.h"
+#include "kiln/core/KlnCore.h"
+#include "platform/Runtime.h"
+
+#include <deque>
+
+namespace game {
+namespace {
+
+constexpr std::pair<SaveNotice, TextKey> WORDING[] = {
+    {SaveNotice::NotSaved, PROGRESS_NOT_SAVED},
+    {SaveNotice::StartedAfresh, PROGRESS_STARTED_AFRESH},
+    {SaveNotice::SetAside, PROGRESS_SET_ASIDE},
+};
+
+TextKey wordingOf(SaveNotice notice) {
+    return std::ranges::find(WORDING, notice, &std::pair<SaveNotice, TextKey>::first)->second;
+}
+
+/// Lives as long as the save that it listens to.
+class NoticeBoard : public Owner {
+public:
+    NoticeBoard() {
+        runtime().enterFrame.connect(*this, [this] { showNext(); });
+    }
+
+    void post(SaveNotice notice) { _waiting.push_back(notice); }
+
+private:
+    void showNext() {
+        if (_waiting.empty() || !KlnCore::currentScreen || isShowing())
+            return;
+        const auto onClosed = [board = OwnerRef(*this), this] { board.call([this] { _waiting.pop_front(); }); };
+        _popup = KlnCore::currentScreen->add<OkPopup>(Locale::text(PROGRESS_TITLE),
+                                                      Locale::text(wordingOf(_waiting.front())), onClosed);
+    }
+
+    bool isShowing() const {
+        const auto popup = _popup.lock();
+        return popup && popup->isOnStage();
+    }
+
+    std::deque<SaveNotice> _waiting;
+    std::weak_ptr<OkPopup> _popup;
+};
+
+} // namespace
+
+void showSaveNotices(KlnSave& save) {
+    auto board = std::make_shared<NoticeBoard>();
+    save.noticed.connect(*board, [board](SaveNotice notice) { board->post(notice); });
+}
+
+} // namespace game
