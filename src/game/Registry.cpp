@@ -29,7 +29,7 @@ std::string firstRunIdentifier() {
 void Registry::openProfile() {
     KlnCore::localSave = std::make_shared<KlnSave>();
     player = std::make_shared<Player>();
-    showSaveNotices(*KlnCore::localSave);
+    saveNotices = showSaveNotices(*KlnCore::localSave);
     KlnCore::localSave->bind(STORE_NAME);
     KlnCore::localSave->registerProfile(*player);
     loadLocalSave();
@@ -59,6 +59,7 @@ void Registry::reset() {
     dorvAds.reset();
     csvLevels.reset();
     globalBG.reset();
+    saveNotices.reset();
     nbStarsInWorld.clear();
     nbLevels = nbStarsTotal = cumulatedPlays = cumulatedGames = cumulatedWins = 0;
     nbTilesKilledForSession = nbCombosForSession = 0;

@@ -7,8 +7,9 @@
 #include <vector>
 
 namespace platform {
+class Owner;
 class Picture;
-}
+} // namespace platform
 
 namespace kiln {
 class KlnCSV;
@@ -30,6 +31,8 @@ public:
     static inline int nbLevels = 0;
     /// The landscape behind every screen.
     static inline std::shared_ptr<Picture> globalBG;
+    /// What shows the save's notices to the player.
+    static inline std::shared_ptr<Owner> saveNotices;
 
     static inline int nbStarsTotal = 0;
     static inline std::vector<int> nbStarsInWorld;

@@ -20,7 +20,6 @@ TextKey wordingOf(SaveNotice notice) {
     return std::ranges::find(WORDING, notice, &std::pair<SaveNotice, TextKey>::first)->second;
 }
 
-/// Lives as long as the save that it listens to.
 class NoticeBoard : public Owner {
 public:
     NoticeBoard() {
@@ -49,9 +48,11 @@ private:
 
 } // namespace
 
-void showSaveNotices(KlnSave& save) {
+std::shared_ptr<Owner> showSaveNotices(KlnSave& save) {
     auto board = std::make_shared<NoticeBoard>();
-    save.noticed.connect(*board, [board](SaveNotice notice) { board->post(notice); });
+    // The board owns the connection, so it is there whenever this is called.
+    save.noticed.connect(*board, [listener = board.get()](SaveNotice notice) { listener->post(notice); });
+    return board;
 }
 
 } // namespace game
