@@ -67,9 +67,14 @@ protected:
         wait(PULSE_PEAK_SECONDS);
     }
 
+    /// The HUD's band, as much of it as is on the stage.
+    static Rect hudOf(const LevelScreen& screen) {
+        return inkOnStage(*screen.bgHUD()).intersected(Rect::fromSize(KlnCore::stage->size()));
+    }
+
     /// What lies around the objective: the HUD's frame, with the deck as its left wall.
     static Rect roomOf(const LevelScreen& screen) {
-        const Rect hud = inkOnStage(*screen.bgHUD()).intersected(Rect::fromSize(KlnCore::stage->size()));
+        const Rect hud = hudOf(screen);
         return Rect::fromEdges(std::max(hud.x, inkOnStage(*screen.deckView()).right()), hud.y, hud.right(),
                                hud.bottom());
     }
@@ -90,7 +95,7 @@ protected:
 
     static void expectInsideTheHud(const LevelScreen& screen, const std::string& where) {
         const Objective& objective = screen.objective();
-        const Rect hud = inkOnStage(*screen.bgHUD()).intersected(Rect::fromSize(KlnCore::stage->size()));
+        const Rect hud = hudOf(screen);
         const Rect ink = inkOnStage(objective);
         EXPECT_TRUE(hud.contains(ink)) << where << describe(ink) << " is out of the HUD " << describe(hud);
 
