@@ -4,7 +4,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <span>
 #include <thread>
 
 namespace platform {
@@ -29,6 +33,15 @@ protected:
         std::filesystem::remove(file);
     }
 
+    /// What the device put out while it was last open, silences included.
+    std::vector<Frame> output() const {
+        std::vector<Frame> frames;
+        std::ifstream output(file, std::ios::binary);
+        for (Frame frame{}; output.read(reinterpret_cast<char*>(&frame), sizeof frame);)
+            frames.push_back(frame);
+        return frames;
+    }
+
     /// What the device puts out for a voice, less the silence.
     std::vector<Frame> hear(const Voice& voice) {
         {
@@ -37,12 +50,28 @@ protected:
             while (device.isSounding())
                 std::this_thread::yield();
         }
-        std::vector<Frame> frames;
-        std::ifstream output(file, std::ios::binary);
-        for (Frame frame{}; output.read(reinterpret_cast<char*>(&frame), sizeof frame);)
-            if (frame.left != 0 || frame.right != 0)
-                frames.push_back(frame);
+        auto frames = output();
+        std::erase_if(frames, [](Frame frame) { return frame.left == 0 && frame.right == 0; });
         return frames;
+    }
+
+    /// Until the device has put out a good stretch more than it had.
+    void letPlay() const {
+        const auto start = std::filesystem::file_size(file);
+        while (std::filesystem::file_size(file) < start + 64 * 1024)
+            std::this_thread::yield();
+    }
+
+    /// The steady sound's samples at full volume.
+    static constexpr int LEVEL = 16384;
+
+    /// Between two frames in a row, on either side.
+    static int largestStep(std::span<const Frame> frames) {
+        int largest = 0;
+        for (std::size_t i = 1; i < frames.size(); ++i)
+            largest = std::max({largest, std::abs(frames[i].left - frames[i - 1].left),
+                                std::abs(frames[i].right - frames[i - 1].right)});
+        return largest;
     }
 
     const std::string file = testing::TempDir() + "speakers-" + std::to_string(getpid());
@@ -52,8 +81,44 @@ protected:
 TEST_F(MixerTest, PlaysFromTheOffsetWithVolumeAndPan) {
     const auto frames = hear({.sound = sound, .startMs = 100, .durationMs = 100, .transform = {0.25, 0.5}});
     ASSERT_EQ(frames.size(), 4410);
-    EXPECT_NEAR(frames.front().right, 4096, 8);
-    EXPECT_NEAR(frames.front().left, 2048, 16);
+    // Past the fade in.
+    EXPECT_NEAR(frames[441].right, 4096, 8);
+    EXPECT_NEAR(frames[441].left, 2048, 16);
+
+    EXPECT_NEAR(hear({.sound = sound, .durationMs = 200}).front().left, LEVEL, 8)
+        << "a voice from the sound's beginning keeps its attack";
+}
+
+TEST_F(MixerTest, VoicesRiseFromSilenceAndFallBackToIt) {
+    struct Case {
+        const char* name;
+        double startMs;
+        bool isStopped;
+    };
+    for (const auto& [name, startMs, isStopped] :
+         {Case{"resumed mid-sound, then closed", 150, false}, Case{"resumed mid-sound, then stopped", 50, true}}) {
+        SCOPED_TRACE(name);
+        {
+            MixerDevice device;
+            device.start(VoiceId{1}, {.sound = sound, .startMs = startMs, .durationMs = 10'000});
+            letPlay();
+            if (isStopped) {
+                device.stop(VoiceId{1});
+                while (device.isSounding())
+                    std::this_thread::yield();
+            }
+        }
+        auto frames = output();
+        // With the silence before the device opened and after it closed.
+        frames.insert(frames.begin(), Frame{});
+        frames.push_back({});
+        const auto isFull = [](Frame frame) { return frame.left >= LEVEL - 8 && frame.right >= LEVEL - 8; };
+        const auto firstFull = std::ranges::find_if(frames, isFull);
+        const auto lastFull = std::ranges::find_if(frames.rbegin(), frames.rend(), isFull).base();
+        ASSERT_LT(firstFull, lastFull) << "heard at its level";
+        EXPECT_LT(largestStep({frames.begin(), firstFull + 1}), LEVEL / 100) << "rises without a click";
+        EXPECT_LT(largestStep({lastFull - 1, frames.end()}), LEVEL / 100) << "falls without a click";
+    }
 }
 
 TEST_F(MixerTest, WithoutADeviceChannelsStillRunTheirCourse) {

@@ -7,7 +7,8 @@
 
 namespace platform {
 
-/// The sound device, open through SDL2_mixer for as long as this lives. There is one at a time.
+/// The sound device, open through SDL2_mixer for as long as this lives. There is one at a time. A voice that starts
+/// inside its sound fades in; a stopped one fades out, and so do those still sounding when the device closes.
 class MixerDevice : public AudioOutput {
 public:
     /// Throws std::runtime_error when there is no device.
@@ -20,6 +21,7 @@ public:
     void adjust(VoiceId id, SoundTransform transform) override;
     void stop(VoiceId id) override;
 
+    /// False once every voice has ended or faded out.
     bool isSounding() const;
 
 private:
