@@ -23,6 +23,10 @@ public:
     /// Credits the gain to the profile at once, and counts it up shortly afterwards.
     explicit TotalCoins(int gainedCoins = 0);
 
+    /// For coins that the profile holds already: shows the balance as it stood before them, and counts them up shortly
+    /// afterwards.
+    void countUpFrom(int before);
+
     /// A burst of coins and a count-up. Only for show: the profile does not change.
     void launchAddCoinFX(const CoinEffect& effect = {});
     void showCount(int nbCoins);
