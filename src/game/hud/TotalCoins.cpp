@@ -100,9 +100,9 @@ void TotalCoins::burstFrom(Node& target, Point offset) {
     };
 }
 
-std::shared_ptr<TotalCoins> addCoinsOnPlate(Container& screen, double top, int gainedCoins) {
+std::shared_ptr<TotalCoins> addCoinsOnPlate(Container& screen, double top) {
     placeCentered(*addPicture(screen, "CoinsPlate"), top);
-    auto counter = screen.add<TotalCoins>(gainedCoins);
+    auto counter = screen.add<TotalCoins>();
     placeCentered(*counter, top);
     return counter;
 }

@@ -46,6 +46,6 @@ private:
 };
 
 /// For a screen, where its white letters need a plate. It is centred, with its top at that many reference units.
-std::shared_ptr<TotalCoins> addCoinsOnPlate(Container& screen, double top, int gainedCoins = 0);
+std::shared_ptr<TotalCoins> addCoinsOnPlate(Container& screen, double top);
 
 } // namespace game
