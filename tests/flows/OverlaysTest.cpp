@@ -4,6 +4,8 @@
 #include "support/FlowTest.h"
 #include "support/LoneWords.h"
 
+#include <limits>
+
 namespace game {
 namespace {
 
@@ -317,6 +319,18 @@ TEST_F(OverlaysTest, ABoosterIsLentEveryTimeAndGiftedOnce) {
     wait(3);
     EXPECT_TRUE(shows("TUTO_BOOSTER_GIVEN"));
     EXPECT_EQ(player().nbBoosterLine, 3);
+}
+
+TEST_F(OverlaysTest, TheGiftOfABoosterStopsAtTheLargestCount) {
+    start();
+    player().nbBoosterLine = std::numeric_limits<int>::max();
+    beginLesson("TUTO_BOOSTER_0");
+    EXPECT_EQ(player().nbBoosterLine, std::numeric_limits<int>::max());
+    step();
+    step();
+    wait(3);
+    EXPECT_TRUE(shows("TUTO_BOOSTER_GIFT"));
+    EXPECT_EQ(player().nbBoosterLine, std::numeric_limits<int>::max());
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "game/screens/Sharing.h"
 #include "support/FlowTest.h"
 
+#include <limits>
+
 using namespace game;
 using namespace harness;
 using testing::Contains;
@@ -36,7 +38,7 @@ TEST_F(ResultsTest, ScoreAttackPaysACoinAThousandAndKeepsTheBestScore) {
     const std::vector<std::tuple<int, std::string, int>> games = {
         {999, "New highscore!", 100}, {25'480, "New highscore!", 125}, {25'480, "Your score", 150}};
     for (const auto& [score, title, nbCoins] : games) {
-        goToGameResult(score, GameType::Chrono);
+        goToGameResult(countGame(score, GameType::Chrono));
         wait(3);
         EXPECT_THAT(visibleTexts(), IsSupersetOf({title, std::to_string(nbCoins)}));
     }
@@ -45,6 +47,14 @@ TEST_F(ResultsTest, ScoreAttackPaysACoinAThousandAndKeepsTheBestScore) {
     start();
     EXPECT_EQ(player().highestScore, 25'480);
     EXPECT_EQ(player().totalCoins, 150);
+}
+
+TEST_F(ResultsTest, ScoreAttackCoinsStopAtTheLargestBalance) {
+    player().totalCoins = std::numeric_limits<int>::max() - 10;
+    goToGameResult(countGame(25'480, GameType::Moves));
+    wait(3);
+    EXPECT_THAT(visibleTexts(), Contains("2,147,483,647"));
+    EXPECT_EQ(player().totalCoins, std::numeric_limits<int>::max());
 }
 
 TEST_F(ResultsTest, WinKeepsTheBestStarsButCountsEveryStarAndOpensTheNextLevel) {

@@ -56,7 +56,7 @@ Opener levelResult(const std::string& argument) {
 }
 
 Opener gameResult(const std::string& argument) {
-    return [type = toGameType(argument)] { goToGameResult(SAMPLE_SCORE, type); };
+    return [type = toGameType(argument)] { goToGameResult(countGame(SAMPLE_SCORE, type)); };
 }
 
 Opener ratingPrompt(const std::string& argument) {

@@ -40,10 +40,15 @@ TotalCoins::TotalCoins(int gainedCoins)
     _line->y = restingYOf(*_line);
 
     const int before = player().totalCoins;
-    showCount(before);
-    player().totalCoins += gainedCoins;
+    player().totalCoins = KlnU::addCapped(before, gainedCoins);
     saveProfile();
-    if (gainedCoins > 0)
+    countUpFrom(before);
+}
+
+void TotalCoins::countUpFrom(int before) {
+    showCount(before);
+    _gainedCoins = player().totalCoins - before;
+    if (_gainedCoins > 0)
         delayedCall(*this, FIRST_EFFECT_DELAY, [this, before] { launchAddCoinFX({.startCoins = before}); });
 }
 
@@ -57,7 +62,7 @@ void TotalCoins::launchAddCoinFX(const CoinEffect& effect) {
     if (effect.gainedCoins != 0)
         _gainedCoins = effect.gainedCoins;
     const int start = effect.startCoins.value_or(player().totalCoins);
-    countUp(start, start + _gainedCoins);
+    countUp(start, KlnU::addCapped(start, _gainedCoins));
     if (effect.target)
         burstFrom(*effect.target, effect.offset);
     else
@@ -95,9 +100,9 @@ void TotalCoins::burstFrom(Node& target, Point offset) {
     };
 }
 
-std::shared_ptr<TotalCoins> addCoinsOnPlate(Container& screen, double top, int gainedCoins) {
+std::shared_ptr<TotalCoins> addCoinsOnPlate(Container& screen, double top) {
     placeCentered(*addPicture(screen, "CoinsPlate"), top);
-    auto counter = screen.add<TotalCoins>(gainedCoins);
+    auto counter = screen.add<TotalCoins>();
     placeCentered(*counter, top);
     return counter;
 }

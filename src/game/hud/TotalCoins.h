@@ -23,6 +23,10 @@ public:
     /// Credits the gain to the profile at once, and counts it up shortly afterwards.
     explicit TotalCoins(int gainedCoins = 0);
 
+    /// For coins that the profile holds already: shows the balance as it stood before them, and counts them up shortly
+    /// afterwards.
+    void countUpFrom(int before);
+
     /// A burst of coins and a count-up. Only for show: the profile does not change.
     void launchAddCoinFX(const CoinEffect& effect = {});
     void showCount(int nbCoins);
@@ -42,6 +46,6 @@ private:
 };
 
 /// For a screen, where its white letters need a plate. It is centred, with its top at that many reference units.
-std::shared_ptr<TotalCoins> addCoinsOnPlate(Container& screen, double top, int gainedCoins = 0);
+std::shared_ptr<TotalCoins> addCoinsOnPlate(Container& screen, double top);
 
 } // namespace game

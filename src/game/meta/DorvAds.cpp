@@ -4,6 +4,7 @@
 #include "game/Registry.h"
 #include "game/meta/LifeRules.h"
 #include "kiln/core/Callbacks.h"
+#include "kiln/utils/KlnU.h"
 
 namespace game {
 namespace {
@@ -15,7 +16,7 @@ std::string youGot(const std::string& what) {
 /// Returns the announcement's first paragraph, which names what was really granted.
 std::string grant(const std::string& type) {
     if (type == DorvAds::ADD_COINS) {
-        player().totalCoins += Registry::REWARDED_ADD_COINS;
+        player().totalCoins = KlnU::addCapped(player().totalCoins, Registry::REWARDED_ADD_COINS);
         return youGot(std::to_string(Registry::REWARDED_ADD_COINS) + " " + Locale::text(COINS));
     }
     if (type == DorvAds::ADD_LIFE) {

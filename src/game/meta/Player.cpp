@@ -1,5 +1,7 @@
 #include "game/meta/Player.h"
 
+#include "kiln/utils/KlnU.h"
+
 #include <algorithm>
 
 namespace game {
@@ -89,7 +91,7 @@ void Player::raiseStars(int level, int nbStars) {
 
 void Player::recordWin(int level, int nbStars) {
     raiseStars(level, nbStars);
-    currentNbStars += nbStars;
+    currentNbStars = KlnU::addCapped(currentNbStars, nbStars);
     if (!levelStates.contains(levelKey(level + 1)))
         return;
     raiseStars(level + 1, LEVEL_OPEN);

@@ -39,7 +39,8 @@ std::string Reward::packArt() const {
 
 void Reward::credit() const {
     const auto boosterType = booster();
-    (boosterType ? player().nbBooster(*boosterType) : player().totalCoins) += quantity;
+    int& count = boosterType ? player().nbBooster(*boosterType) : player().totalCoins;
+    count = KlnU::addCapped(count, quantity);
 }
 
 std::string packArtOf(BoosterType type) {

@@ -152,7 +152,15 @@ void GameScreen::setPaused(bool isPaused) {
 }
 
 std::shared_ptr<PausePopup> GameScreen::makePausePopup() {
-    return std::make_shared<PausePopup>(pauseActions([this] { goTo<GameScreen>(_gameType); }, goToWorld));
+    return std::make_shared<PausePopup>(pauseActions(
+        [this] {
+            countEndedGame();
+            goTo<GameScreen>(_gameType);
+        },
+        [this] {
+            countEndedGame();
+            goToWorld();
+        }));
 }
 
 PauseActions GameScreen::pauseActions(std::function<void()> onRestartCB, std::function<void()> onHomeClickCB) {
@@ -186,7 +194,15 @@ void GameScreen::checkOutOfMovesSoon() const {
 
 void GameScreen::onGameEnded() {
     playSound("sndWin");
+    countEndedGame();
     closeGame();
+}
+
+void GameScreen::countEndedGame() {
+    if (_outcome || !_gameMap->isGameEnded())
+        return;
+    _outcome = countGame(_score->currentScore(), _gameType);
+    saveProfile();
 }
 
 void GameScreen::closeGame() {
@@ -198,7 +214,7 @@ void GameScreen::closeGame() {
 
 void GameScreen::gotoResults() {
     ++Registry::cumulatedWins;
-    goToGameResult(_score->currentScore(), _gameType);
+    goToGameResult(_outcome.value());
 }
 
 } // namespace game

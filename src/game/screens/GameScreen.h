@@ -6,6 +6,7 @@
 #include "game/hud/Multiplier.h"
 #include "game/hud/Score.h"
 #include "game/hud/popups/PausePopup.h"
+#include "game/meta/GameOutcome.h"
 #include "game/screens/DorvScreen.h"
 #include "game/tilemap/GameMap.h"
 
@@ -99,8 +100,11 @@ private:
     void placeHUDItems();
     void setPaused(bool isPaused);
     void checkOutOfMovesSoon() const;
+    /// Once its moves or its seconds have run out, a score-attack game counts, whether or not its result screen comes.
+    void countEndedGame();
 
     GameType _gameType;
+    std::optional<GameOutcome> _outcome;
     std::vector<NodePtr> _hud;
     std::shared_ptr<Picture> _bgHUD;
     ButtonPtr _pauseBtn;

@@ -16,7 +16,6 @@
 namespace game {
 namespace {
 
-constexpr int POINTS_PER_COIN = 1000;
 constexpr double INTERSTITIAL_DELAY = 0.4;
 
 constexpr double BAND_Y = 110;
@@ -51,16 +50,10 @@ bool isTimeToRate() {
 
 void ResultScreen::initialize() {
     DorvScreen::initialize();
-    recordScore();
-    onAddedToStage();
-    saveProfile();
-}
-
-void ResultScreen::recordScore() {
-    _isNewHighScore = _score > player().highestScore;
-    player().highestScore = std::max(player().highestScore, _score);
     if (isTimeToRate())
         player().nbTotalGamesForRating = 0;
+    onAddedToStage();
+    saveProfile();
 }
 
 void ResultScreen::onAddedToStage() {
@@ -72,7 +65,7 @@ void ResultScreen::onAddedToStage() {
     tween(*band, BAND_SECONDS).delay(BAND_DELAY).to(Property::Height, scaled(BAND_HEIGHT)).onComplete(*this, [texts] {
         texts->isVisible = true;
     });
-    addCoinsOnPlate(*this, COINS_Y, _score / POINTS_PER_COIN);
+    addCoinsOnPlate(*this, COINS_Y)->countUpFrom(_game.coinsBefore);
     addButtons();
 }
 
@@ -90,7 +83,7 @@ std::shared_ptr<KlnText> ResultScreen::addLine(Container& parent, std::string te
 }
 
 void ResultScreen::addTexts(Container& parent) const {
-    addLine(parent, Locale::text(_isNewHighScore ? NEW_HIGHSCORE : YOUR_SCORE), 30, TITLE_Y);
+    addLine(parent, Locale::text(_game.isNewHighScore ? NEW_HIGHSCORE : YOUR_SCORE), 30, TITLE_Y);
     addLine(parent, KlnU::getComaFormat(_score), 60, SCORE_Y);
     addLine(parent,
             std::to_string(Registry::nbCombosForSession) + Locale::text(RES_COMBOS) +
@@ -128,7 +121,7 @@ void ResultScreen::addRestartButton() {
 }
 
 void ResultScreen::onPlay() {
-    goToGameMode(_gameType);
+    goToGameMode(_game.gameType);
 }
 
 void ResultScreen::onCombo() {
@@ -136,7 +129,7 @@ void ResultScreen::onCombo() {
 }
 
 Bitmap ResultScreen::getSharedBitmapData() const {
-    return gameModeSharePicture(_gameType, _score);
+    return gameModeSharePicture(_game.gameType, _score);
 }
 
 void ResultScreen::addRatingPopup() {

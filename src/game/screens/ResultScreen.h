@@ -1,17 +1,17 @@
 #pragma once
 
 #include "game/hud/kit/Buttons.h"
-#include "game/meta/GameType.h"
+#include "game/meta/GameOutcome.h"
 #include "game/screens/DorvScreen.h"
 #include "platform/scene/Picture.h"
 
 namespace game {
 
-/// The end of a score-attack game, which pays a coin for every thousand points. A level's result derives from it and
-/// lays the shared pieces out its own way.
+/// The end of a score-attack game, which shows what the game has earned. A level's result derives from it, counts its
+/// own score and lays the shared pieces out its own way.
 class ResultScreen : public DorvScreen {
 public:
-    ResultScreen(int score, GameType gameType) : _score(score), _gameType(gameType) {}
+    explicit ResultScreen(const GameOutcome& outcome) : _score(outcome.score), _game(outcome) {}
 
     /// May ask for an interstitial. Only a level's result has buttons that do so.
     virtual void checkFullScreenAd();
@@ -42,12 +42,10 @@ protected:
 
 private:
     void initialize() final;
-    void recordScore();
     void addTexts(Container& parent) const;
     void addButtons();
 
-    GameType _gameType;
-    bool _isNewHighScore = false;
+    GameOutcome _game;
 };
 
 } // namespace game

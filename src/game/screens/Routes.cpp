@@ -27,8 +27,8 @@ void goToLevelResult(const LevelOutcome& outcome) {
     goTo<ResultLevelScreen>(outcome);
 }
 
-void goToGameResult(int score, GameType gameType) {
-    goTo<ResultScreen>(score, gameType);
+void goToGameResult(const GameOutcome& outcome) {
+    goTo<ResultScreen>(outcome);
 }
 
 void goToGameMode(GameType gameType) {

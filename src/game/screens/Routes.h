@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Game.h"
-#include "game/meta/GameType.h"
+#include "game/meta/GameOutcome.h"
 
 #include <optional>
 
@@ -24,7 +24,7 @@ void goToWorld();
 void goToLessons();
 /// This is where a win unlocks the next level and a failure costs a life.
 void goToLevelResult(const LevelOutcome& outcome);
-void goToGameResult(int score, GameType gameType);
+void goToGameResult(const GameOutcome& outcome);
 void goToGameMode(GameType gameType);
 /// The first time, by way of its introduction.
 void goToTimedMode();

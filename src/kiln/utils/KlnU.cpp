@@ -9,6 +9,7 @@
 #include <bitset>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace kiln::KlnU {
@@ -30,6 +31,12 @@ std::string getComaFormat(int value) {
     for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3)
         text.insert(at, 1, ',');
     return text;
+}
+
+int addCapped(int value, int addend) {
+    using Limits = std::numeric_limits<int>;
+    const auto sum = static_cast<std::int64_t>(value) + addend;
+    return static_cast<int>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max()));
 }
 
 std::string getTimeFromMS(double timeMS) {

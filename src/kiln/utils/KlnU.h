@@ -11,6 +11,8 @@ namespace kiln::KlnU {
 
 /// 172800 gives "172,800".
 std::string getComaFormat(int value);
+/// The sum, or the nearest value that an int can hold.
+int addCapped(int value, int addend);
 /// "19:59" below an hour, "2h05" from there on. A negative duration reads as none.
 std::string getTimeFromMS(double timeMS);
 /// Values joined by commas, `widthInTiles` to a line.

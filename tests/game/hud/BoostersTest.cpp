@@ -2,6 +2,8 @@
 
 #include "support/GameTest.h"
 
+#include <limits>
+
 using namespace game;
 using namespace harness;
 using namespace testing;
@@ -83,6 +85,16 @@ TEST_F(BoostersTest, TheShopRefusesWhenCoinsAreShort) {
     EXPECT_THAT(visiblePopups(), IsEmpty());
     EXPECT_EQ(player().totalCoins, 99);
     EXPECT_EQ(player().nbBoosterOneColor, 0);
+}
+
+TEST_F(BoostersTest, APackBoughtWhileTheStockGrewStopsAtTheLargestCount) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    player().totalCoins = 280;
+    tapButton("BtnBoosterOneColor");
+    bar->boosterOneColor().setQuantity(MOST - 1);
+    tapButton("280");
+    EXPECT_EQ(saved("nbBoosterOneColor"), MOST);
+    EXPECT_EQ(saved("totalCoins"), 0);
 }
 
 } // namespace

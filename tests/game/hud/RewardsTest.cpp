@@ -6,6 +6,9 @@
 #include "platform/core/JsonText.h"
 #include "support/GameTest.h"
 
+#include <limits>
+#include <set>
+
 using namespace game;
 using namespace harness;
 using namespace testing;
@@ -28,6 +31,14 @@ protected:
         wait(3.7);
         tapButton("BtnMedGold");
         wait(4);
+    }
+
+    /// Once the gift's cards are dealt.
+    void pickGift(Reward::Type type) {
+        for (const ButtonSighting& sighting : buttonsNamed("BgDailyRewardCardBack"))
+            if (const auto* card = dynamic_cast<DailyRewardCard*>(&pointer.targetAt(sighting.position)))
+                if (card->itemType() == type)
+                    tap(sighting.position);
     }
 };
 
@@ -78,15 +89,39 @@ TEST_F(RewardsTest, NoSaveHoldsAGiftWithoutItsTime) {
     }
     screen->add<DailyRewardPopup>();
     wait(7.1);
-    for (const ButtonSighting& sighting : buttonsNamed("BgDailyRewardCardBack"))
-        if (const auto* card = dynamic_cast<DailyRewardCard*>(&pointer.targetAt(sighting.position)))
-            if (card->itemType() == Reward::BOOSTER_LINE)
-                tap(sighting.position);
+    pickGift(Reward::BOOSTER_LINE);
     wait(2);
 
     for (const Json& profile : saves())
         EXPECT_EQ(profile.at("nbBoosterLine") == 1, profile.at("latestUpdateOnDailyReward") != 0);
     EXPECT_EQ(saved("nbBoosterLine"), 1);
+}
+
+TEST_F(RewardsTest, ChestsAndGiftsStopAtTheLargestCounts) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    Registry::dorvAds = std::make_shared<DorvAds>("");
+    player().totalCoins = MOST - 3;
+    for (const BoosterType type : BOOSTER_TYPES) {
+        player().nbBooster(type) = MOST;
+        player().hasSeenTutoBooster(type) = true;
+    }
+    player().lastUnlockedLevel = 9;
+    const auto chest = screen->add<BtnChestLevel>(ChestActions{});
+    openAndClaim();
+    discard(*chest);
+    for (const char* field : {"totalCoins", "nbBoosterLine", "nbBoosterOneColor", "nbBoosterDelOne"})
+        EXPECT_EQ(saved(field), MOST) << field;
+
+    const auto popup = screen->add<DailyRewardPopup>();
+    wait(7.1);
+    pickGift(Reward::COINS_BIG);
+    std::set<std::string> counts;
+    for (int frame = 0; frame < 2 * FRAMES_PER_SECOND; ++frame) {
+        runtime.step();
+        counts.insert(popup->totalCoins->txtTotalCoins().text());
+    }
+    EXPECT_THAT(counts, ElementsAre("2,147,483,647"));
+    EXPECT_EQ(saved("totalCoins"), MOST);
 }
 
 TEST_F(RewardsTest, StarChestGetsOneButtonHalfASecondAfterItsTwentiethStar) {

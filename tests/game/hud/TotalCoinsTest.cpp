@@ -2,6 +2,8 @@
 
 #include "support/GameTest.h"
 
+#include <limits>
+
 using namespace game;
 using namespace testing;
 
@@ -25,6 +27,19 @@ TEST_F(TotalCoinsTest, CreditsAGainAtOnceAndCountsItUp) {
                                     "1,036", "1,037"));
     EXPECT_THAT(sounds, ElementsAre("sndCoinsLong"));
     EXPECT_EQ(counter.totalCoins().y, restingY);
+}
+
+TEST_F(TotalCoinsTest, AGainStopsAtTheLargestBalanceAndSoDoesItsCount) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    player().totalCoins = MOST - 5;
+    TotalCoins& counter = *screen->add<TotalCoins>(37);
+    EXPECT_EQ(saved("totalCoins"), MOST);
+    wait(2);
+    EXPECT_EQ(counter.txtTotalCoins().text(), "2,147,483,647");
+
+    counter.launchAddCoinFX({.gainedCoins = 15});
+    wait(2);
+    EXPECT_EQ(counter.txtTotalCoins().text(), "2,147,483,647");
 }
 
 TEST_F(TotalCoinsTest, AnEffectIsOnlyForShowAndItsCoinsAllLand) {

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace game {
 namespace {
 
@@ -57,6 +59,12 @@ TEST_F(DorvAdsTest, WithoutAnAnnouncementTheRequesterIsPaidAtOnce) {
     show(DorvAds::ADD_COINS).watchToTheEnd();
     EXPECT_EQ(outcome, "paid");
     EXPECT_EQ(saved("totalCoins"), 110);
+}
+
+TEST_F(DorvAdsTest, RewardedCoinsStopAtTheLargestBalance) {
+    player().totalCoins = std::numeric_limits<int>::max() - 3;
+    show(DorvAds::ADD_COINS).watchToTheEnd();
+    EXPECT_EQ(saved("totalCoins"), std::numeric_limits<int>::max());
 }
 
 TEST_F(DorvAdsTest, AVideoClosedEarlyGrantsAndShowsNothing) {

@@ -2,6 +2,8 @@
 #include "platform/core/Json.h"
 #include "support/GameTest.h"
 
+#include <limits>
+
 namespace game {
 namespace {
 
@@ -69,6 +71,12 @@ TEST_F(ProfileTest, AWinNeverLowersStarsAndOpensNothingPastTheLastLevel) {
     EXPECT_EQ(player().levelState(1), 3);
     EXPECT_EQ(player().levelState(2), Player::LEVEL_OPEN);
     EXPECT_EQ(player().lastUnlockedLevel, 2);
+}
+
+TEST_F(ProfileTest, StarsOfAWinStopAtTheLargestCount) {
+    player().currentNbStars = std::numeric_limits<int>::max() - 1;
+    player().recordWin(0, 3);
+    EXPECT_EQ(player().currentNbStars, std::numeric_limits<int>::max());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "game/Assets.h"
 #include "game/Locale.h"
 #include "game/Registry.h"
+#include "kiln/utils/KlnU.h"
 
 namespace game {
 namespace {
@@ -33,7 +34,7 @@ void BoosterPopup::buy(PackOffer offer) {
     }
     // Paid first, so that the one save holds both sides of the deal.
     player().totalCoins -= offer.price;
-    booster->setQuantity(booster->quantity() + offer.quantity);
+    booster->setQuantity(KlnU::addCapped(booster->quantity(), offer.quantity));
     booster->playFX();
     dispose();
 }

@@ -41,6 +41,7 @@ void DailyGift::grant(DailyRewardCard& card) {
     if (booster && !_tray)
         _tray = add<BoosterTray>();
 
+    const int coinsBefore = player().totalCoins;
     card.reward().credit();
     startGiftPeriod();
     saveProfile();
@@ -48,16 +49,16 @@ void DailyGift::grant(DailyRewardCard& card) {
     if (booster)
         showBooster(*booster);
     else
-        showCoins(card);
+        showCoins(card, coinsBefore);
     granted.emit();
 }
 
-void DailyGift::showCoins(DailyRewardCard& card) {
+void DailyGift::showCoins(DailyRewardCard& card, int coinsBefore) {
     parent()->addChild(_counter);
     _counter->launchAddCoinFX({.target = &card,
                                .offset = position() - _counter->position(),
-                               .gainedCoins = card.itemQty(),
-                               .startCoins = player().totalCoins - card.itemQty()});
+                               .gainedCoins = player().totalCoins - coinsBefore,
+                               .startCoins = coinsBefore});
 }
 
 void DailyGift::showBooster(BoosterType type) {

@@ -24,7 +24,8 @@ public:
 
 private:
     void grant(DailyRewardCard& card);
-    void showCoins(DailyRewardCard& card);
+    /// Counts up from that balance to the one that the profile now holds.
+    void showCoins(DailyRewardCard& card, int coinsBefore);
     void showBooster(BoosterType type);
 
     std::shared_ptr<TotalCoins> _counter;

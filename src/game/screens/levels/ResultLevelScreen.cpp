@@ -37,9 +37,11 @@ bool endsTheLastWorld(int iLevel) {
 } // namespace
 
 ResultLevelScreen::ResultLevelScreen(const LevelOutcome& outcome)
-    : ResultScreen(outcome.score, outcome.isOutOfMoves ? GameType::Moves : GameType::Chrono), _outcome(outcome) {}
+    : ResultScreen({.score = outcome.score, .gameType = outcome.isOutOfMoves ? GameType::Moves : GameType::Chrono}),
+      _outcome(outcome) {}
 
 void ResultLevelScreen::onAddedToStage() {
+    raiseHighestScore(_score);
     if (_outcome.isMissionSuccess) {
         player().recordWin(_outcome.iLevel, _outcome.nbStars);
         WorldScreen::updateTotalStars();

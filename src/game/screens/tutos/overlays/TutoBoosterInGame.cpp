@@ -2,6 +2,7 @@
 
 #include "game/Registry.h"
 #include "game/hud/kit/Pictures.h"
+#include "kiln/utils/KlnU.h"
 #include "platform/time/Tween.h"
 
 #include <utility>
@@ -38,7 +39,7 @@ void throb(Node& frame) {
 
 TutoBoosterInGame::TutoBoosterInGame(LevelScreen& level)
     : LevelOverlay(level), _booster(level.boosters()->booster(lesson().booster)), _boosterHole(holeOver(_booster)) {
-    _booster.setQuantity(std::max(_booster.quantity(), 0) + 1);
+    _booster.setQuantity(KlnU::addCapped(std::max(_booster.quantity(), 0), 1));
     keepTextOffBoard(/*mayCoverBoosters=*/false);
     pointAt({_boosterHole}, instruction(_booster.type(), 1));
     veil().setInteractive(true);
@@ -85,7 +86,7 @@ void TutoBoosterInGame::praise() {
     const bool isFirstTime = !std::exchange(player().hasSeenTutoBooster(_booster.type()), true);
     // One save holds both the gift and the fact that it was made.
     if (isFirstTime)
-        _booster.setQuantity(_booster.quantity() + NB_GIFTS);
+        _booster.setQuantity(KlnU::addCapped(_booster.quantity(), NB_GIFTS));
     veil().uncover({_boosterHole});
     keepTextClearOf(_boosterHole.area);
     textBox().say(Locale::text(isFirstTime ? TUTO_BOOSTER_GIFT : TUTO_BOOSTER_GIVEN), PRAISE_DELAYS);
