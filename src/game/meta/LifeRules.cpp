@@ -19,10 +19,13 @@ bool LifeRules::areLivesFull() {
     return player().latestNbLives >= Registry::MAX_NB_LIVES;
 }
 
-void LifeRules::gainLives(double nbLives) {
+void LifeRules::creditPeriods(double nbPeriods) {
     player().latestNbLives =
-        static_cast<int>(std::min<double>(player().latestNbLives + nbLives, Registry::MAX_NB_LIVES));
-    player().latestUpdateOnLives = runtime().clock().wallMs();
+        static_cast<int>(std::min<double>(player().latestNbLives + nbPeriods, Registry::MAX_NB_LIVES));
+    // What has been waited of the period under way still counts. A countdown drops the fraction of its last second, so
+    // it may end a little before its period does; and a stamp ahead of the clock means that the clock was set back.
+    player().latestUpdateOnLives =
+        std::min(player().latestUpdateOnLives + nbPeriods * PERIOD_SECONDS * 1000, runtime().clock().wallMs());
     saveProfile();
 }
 
@@ -35,7 +38,9 @@ void LifeRules::loseLife() {
 
 void LifeRules::refillLives(int price) {
     player().totalCoins -= price;
-    gainLives(Registry::MAX_NB_LIVES);
+    player().latestNbLives = Registry::MAX_NB_LIVES;
+    player().latestUpdateOnLives = runtime().clock().wallMs();
+    saveProfile();
 }
 
 void LifeRules::addRewardedLife() {
@@ -52,7 +57,7 @@ void LifeRules::creditEarnedLives() {
     const double nbEarned = nbPeriodsSinceStamp();
     const bool isStampAhead = player().latestUpdateOnLives > runtime().clock().wallMs();
     if (nbEarned > 0 || isStampAhead)
-        gainLives(nbEarned);
+        creditPeriods(nbEarned);
 }
 
 int LifeRules::catchUp() {
@@ -64,7 +69,7 @@ int LifeRules::catchUp() {
 void LifeRules::creditEndedPeriod(double countedFrom) {
     // More than one period has gone by if the machine slept meanwhile.
     if (player().latestUpdateOnLives == countedFrom)
-        gainLives(std::max(nbPeriodsSinceStamp(), 1.0));
+        creditPeriods(std::max(nbPeriodsSinceStamp(), 1.0));
 }
 
 } // namespace game

@@ -29,7 +29,8 @@ public:
 private:
     static double secondsSinceStamp();
     static double nbPeriodsSinceStamp();
-    static void gainLives(double nbLives);
+    /// A life for each period, the stamp moving to the start of the period that follows them.
+    static void creditPeriods(double nbPeriods);
 };
 
 } // namespace game
