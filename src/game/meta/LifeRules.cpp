@@ -43,8 +43,20 @@ void LifeRules::refillLives(int price) {
     saveProfile();
 }
 
-void LifeRules::addRewardedLife() {
-    player().latestNbLives = std::min(player().latestNbLives + 1, Registry::MAX_NB_LIVES);
+void LifeRules::refillMissingLives() {
+    creditEarnedLives();
+    refillLives(refillPrice());
+}
+
+int LifeRules::refillPrice() {
+    return PRICE_PER_LIFE * std::max(Registry::MAX_NB_LIVES - player().latestNbLives, 0);
+}
+
+bool LifeRules::addRewardedLife() {
+    if (areLivesFull())
+        return false;
+    ++player().latestNbLives;
+    return true;
 }
 
 int LifeRules::getRemainingSeconds(bool justForOneLife) {
