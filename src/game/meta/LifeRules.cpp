@@ -1,5 +1,6 @@
 #include "game/meta/LifeRules.h"
 
+#include "game/meta/LocalNotifications.h"
 #include "platform/Runtime.h"
 
 #include <cmath>
@@ -19,6 +20,11 @@ bool LifeRules::areLivesFull() {
     return player().latestNbLives >= Registry::MAX_NB_LIVES;
 }
 
+void LifeRules::onChanged() {
+    saveProfile();
+    LocalNotifications::setAgainWhileAway();
+}
+
 void LifeRules::creditPeriods(double nbPeriods) {
     player().latestNbLives =
         static_cast<int>(std::min<double>(player().latestNbLives + nbPeriods, Registry::MAX_NB_LIVES));
@@ -26,21 +32,21 @@ void LifeRules::creditPeriods(double nbPeriods) {
     // it may end a little before its period does; and a stamp ahead of the clock means that the clock was set back.
     player().latestUpdateOnLives =
         std::min(player().latestUpdateOnLives + nbPeriods * PERIOD_SECONDS * 1000, runtime().clock().wallMs());
-    saveProfile();
+    onChanged();
 }
 
 void LifeRules::loseLife() {
     if (areLivesFull())
         player().latestUpdateOnLives = runtime().clock().wallMs();
     player().latestNbLives = std::max(player().latestNbLives - 1, 0);
-    saveProfile();
+    onChanged();
 }
 
 void LifeRules::refillLives(int price) {
     player().totalCoins -= price;
     player().latestNbLives = Registry::MAX_NB_LIVES;
     player().latestUpdateOnLives = runtime().clock().wallMs();
-    saveProfile();
+    onChanged();
 }
 
 void LifeRules::refillMissingLives() {
@@ -56,6 +62,7 @@ bool LifeRules::addRewardedLife() {
     if (areLivesFull())
         return false;
     ++player().latestNbLives;
+    LocalNotifications::setAgainWhileAway();
     return true;
 }
 

@@ -38,6 +38,8 @@ private:
     static double nbPeriodsSinceStamp();
     /// A life for each period, the stamp moving to the start of the period that follows them.
     static void creditPeriods(double nbPeriods);
+    /// Saves, and tells the reminders.
+    static void onChanged();
 };
 
 } // namespace game
