@@ -1,4 +1,5 @@
 #include "game/hud/popups/PreLevelPopup.h"
+#include "game/meta/DorvAds.h"
 #include "game/meta/LevelTable.h"
 #include "game/screens/levels/LevelScreen.h"
 #include "support/FlowTest.h"
@@ -70,6 +71,12 @@ protected:
         press(SPARE_COMBO, spare);
         press("Equip");
         press(SLOT, slot);
+    }
+
+    void leaveTheGameFor(double seconds) {
+        app->runtime().setActive(false);
+        app->clock().shiftWallClock(seconds * 1000);
+        app->runtime().setActive(true);
     }
 
     void loseAllLives(int coins) {
@@ -272,6 +279,52 @@ TEST_F(BriefingTest, ALifeEarnedMeanwhileCounts) {
     loseAllLives(0);
     player().latestUpdateOnLives -= Registry::LIFE_TIME * 60 * 1000;
     openLesson(Lesson::NO_TUTORIAL);
+    EXPECT_THAT(labels(), ElementsAre("OK"));
+}
+
+TEST_F(BriefingTest, ALifeThatComesBackBringsTheBriefingOfAPlayerWithLives) {
+    const std::pair<std::function<void()>, int> returns[] = {
+        {[this] { wait(Registry::LIFE_TIME * 60); }, 1},
+        {[this] { leaveTheGameFor(6300); }, Registry::MAX_NB_LIVES},
+    };
+    for (const auto& [lifeComesBack, nbLives] : returns) {
+        loseAllLives(Registry::PRICE_LIFE_REFILL + 50);
+        openLesson(Lesson::NO_TUTORIAL);
+        ASSERT_THAT(labels(), Contains("250"));
+        lifeComesBack();
+        wait(0.1);
+        EXPECT_EQ(player().latestNbLives, nbLives);
+        EXPECT_THAT(labels(), ElementsAre("OK")) << nbLives;
+        EXPECT_EQ(briefing().lives(), nullptr);
+        EXPECT_THAT(visiblePopups(), ElementsAre("PreLevelPopup"));
+    }
+    tapButton("OK");
+    EXPECT_EQ(player().totalCoins, Registry::PRICE_LIFE_REFILL + 50);
+    EXPECT_EQ(level().childNamed(PreLevelPopup::NAME), nullptr);
+}
+
+// The clock moves on without the countdown, as when the machine wakes from sleep.
+TEST_F(BriefingTest, ARefillChargesOnlyForTheLivesMissingWhenConfirmed) {
+    start({.hasAds = false});
+    for (const auto& [minutes, coinsLeft] : {std::pair{20, 100}, {120, 300}}) {
+        loseAllLives(300);
+        openLesson(Lesson::NO_TUTORIAL);
+        app->clock().shiftWallClock(minutes * 60'000.0);
+        press("250");
+        EXPECT_EQ(player().totalCoins, coinsLeft) << minutes;
+        EXPECT_EQ(player().latestNbLives, Registry::MAX_NB_LIVES);
+    }
+}
+
+TEST_F(BriefingTest, AVideoThatEndsOnFullLivesAnnouncesNoLife) {
+    loseAllLives(0);
+    openLesson(Lesson::NO_TUTORIAL);
+    tapButton("BtnRewardedAd");
+    leaveTheGameFor(6300);
+    waitUntil([] { return !Registry::dorvAds->isAdLaunched(); });
+    wait(1);
+    EXPECT_THAT(visibleTexts(), Not(Contains(HasSubstr(Locale::text(YOU_GOT)))));
+    EXPECT_EQ(player().latestNbLives, Registry::MAX_NB_LIVES);
     EXPECT_THAT(labels(), ElementsAre("OK"));
 }
 

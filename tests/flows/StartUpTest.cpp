@@ -103,6 +103,33 @@ TEST_F(StartUpTest, LeavingSchedulesTheRemindersThatAreDueAndReturningCancelsThe
     }
 }
 
+TEST_F(StartUpTest, ALifePaidInTheBackgroundBringsTheLivesReminderForward) {
+    constexpr const char* COME_BACK = "Come back for GRELLAPOP!";
+    constexpr const char* LIVES_BACK = "Lives restored in GRELLAPOP!";
+    const auto delays = [this] {
+        std::map<std::string, int> found;
+        for (const Notification& reminder : reminders())
+            found[reminder.title] = reminder.delaySeconds;
+        return found;
+    };
+    start();
+    app->set("totalCoins", 0);
+    app->set("latestUpdateOnLives", app->clock().wallMs());
+    app->set("latestNbLives", 0);
+    open("LevelScreen", "0");
+    tapButton("BtnRewardedAd");
+    const double departureMs = app->clock().wallMs();
+    app->runtime().setActive(false);
+    const int livesBackAtDeparture = delays().at(LIVES_BACK);
+
+    waitUntil([] { return player().latestNbLives == 1; });
+    EXPECT_EQ(reminders().size(), 2);
+    EXPECT_EQ(delays().at(LIVES_BACK), LifeRules::getRemainingSeconds());
+    EXPECT_LE(delays().at(LIVES_BACK), livesBackAtDeparture - 1200);
+    // Still from the departure.
+    EXPECT_NEAR(delays().at(COME_BACK), 48 * 3600 - (app->clock().wallMs() - departureMs) / 1000, 1);
+}
+
 TEST_F(StartUpTest, LeavingDuringAnAdIsNotReportedAsLeavingTheGame) {
     start();
     takeEvents(EventKind::Social);

@@ -76,6 +76,41 @@ TEST_F(WorldTest, LivesComeBackWhileTheMapIsOpen) {
     EXPECT_EQ(player().totalCoins, 100);
 }
 
+TEST_F(WorldTest, AnOpenRefillOfferFollowsALifeThatComesBack) {
+    app->set("latestUpdateOnLives", app->clock().wallMs() - (20 * MINUTE_MS - 2000));
+    app->set("latestNbLives", 4);
+    open("WorldScreen");
+    tap(LIVES_BUTTON);
+    ASSERT_THAT(buttons("50"), Not(IsEmpty()));
+    wait(3);
+    EXPECT_THAT(visibleTexts(), IsSupersetOf({"5", "FULL"}));
+    tapButton("0");
+    EXPECT_EQ(player().totalCoins, 100);
+    EXPECT_EQ(player().latestNbLives, 5);
+}
+
+// The clock moves on without a countdown's end, as when the machine wakes from sleep.
+TEST_F(WorldTest, ARefillOfferChargesForTheLivesMissingOnceTheClockHasMoved) {
+    // Two hours before the offer opens: it asks for nothing.
+    player().totalCoins = 1000;
+    arriveWithLives(0);
+    tapButton("OK");
+    app->clock().shiftWallClock(120 * MINUTE_MS);
+    tap(LIVES_BUTTON);
+    EXPECT_THAT(visibleTexts(), IsSupersetOf({"5", "FULL"}));
+    tapButton("0");
+    EXPECT_EQ(player().totalCoins, 1000);
+
+    // Twenty minutes while it is open: the price that it shows is too high by a life, and more than the coins.
+    player().totalCoins = 120;
+    arriveWithLives(2);
+    tap(LIVES_BUTTON);
+    app->clock().shiftWallClock(20 * MINUTE_MS);
+    tapButton("150");
+    EXPECT_EQ(player().totalCoins, 20);
+    EXPECT_EQ(player().latestNbLives, 5);
+}
+
 TEST_F(WorldTest, LivesEarnedWhileAwayCountForTheButtonTheOfferAndThePermission) {
     arriveWithLives(0);
     EXPECT_THAT(visibleTexts(), Contains(Locale::text(NOTIF_REQ_LIVES)));

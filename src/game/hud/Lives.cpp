@@ -32,11 +32,13 @@ Lives::Lives(std::optional<Rgb> textColor, std::function<void(const std::string&
         showCountdown();
     });
     _timer.ended.connect(*this, [this] { onCountdownEnded(); });
-    runtime().activated.connect(*this, [this] {
-        catchUp();
-        callIfSet(_updateNbLivesCB);
-    });
+    runtime().activated.connect(*this, [this] { refresh(); });
     catchUp();
+}
+
+void Lives::refresh() {
+    catchUp();
+    callIfSet(_updateNbLivesCB);
 }
 
 void Lives::draw() {

@@ -19,6 +19,8 @@ public:
                    std::function<void()> updateNbLivesCB = {});
 
     void draw();
+    /// Credits the lives due by now and tells the count's callback, as a return to the foreground does.
+    void refresh();
     void dispose() override;
 
 private:

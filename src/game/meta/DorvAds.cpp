@@ -13,14 +13,16 @@ std::string youGot(const std::string& what) {
     return Locale::text(YOU_GOT) + what + ".\n\n";
 }
 
-/// Returns the announcement's first paragraph, which names what was really granted.
-std::string grant(const std::string& type) {
+/// Returns the announcement's first paragraph, which names what was really granted, or nothing when nothing could be.
+std::optional<std::string> grant(const std::string& type) {
     if (type == DorvAds::ADD_COINS) {
         player().totalCoins = KlnU::addCapped(player().totalCoins, Registry::REWARDED_ADD_COINS);
         return youGot(std::to_string(Registry::REWARDED_ADD_COINS) + " " + Locale::text(COINS));
     }
     if (type == DorvAds::ADD_LIFE) {
-        LifeRules::addRewardedLife();
+        // The lives may have filled up while the video played.
+        if (!LifeRules::addRewardedLife())
+            return std::nullopt;
         return youGot("1 " + Locale::text(LIFE));
     }
     if (type == DorvAds::ADD_MOVES || type == DorvAds::ADD_SECONDS)
@@ -32,14 +34,14 @@ std::string grant(const std::string& type) {
 
 void DorvAds::displayRewardedPopup() {
     const KlnRewardedObj& request = _rewardedObj.value();
-    const std::string announcement = grant(request.rewardedType) + Locale::text(GREAT);
+    const std::optional<std::string> granted = grant(request.rewardedType);
     saveProfile();
     std::function<void()> onClosed = [this, callback = request.rewardedCB] {
         cacheRewarded();
         callIfSet(callback);
     };
-    if (announce)
-        announce(Locale::text(REWARD_WATCHED), announcement, std::move(onClosed));
+    if (announce && granted)
+        announce(Locale::text(REWARD_WATCHED), *granted + Locale::text(GREAT), std::move(onClosed));
     else
         onClosed();
 }

@@ -18,7 +18,7 @@ public:
     using KlnAds::KlnAds;
 
     /// Shows the announcement of a paid video and calls `okCB` once the player has closed it. The HUD supplies it;
-    /// without it the requester is called back at once.
+    /// without it, or when there was nothing to give, the requester is called back at once.
     std::function<void(const std::string& title, const std::string& content, std::function<void()> okCB)> announce;
 
 protected:

@@ -1,5 +1,6 @@
 #include "game/meta/LifeRules.h"
 
+#include "game/meta/LocalNotifications.h"
 #include "platform/Runtime.h"
 
 #include <cmath>
@@ -19,27 +20,50 @@ bool LifeRules::areLivesFull() {
     return player().latestNbLives >= Registry::MAX_NB_LIVES;
 }
 
-void LifeRules::gainLives(double nbLives) {
-    player().latestNbLives =
-        static_cast<int>(std::min<double>(player().latestNbLives + nbLives, Registry::MAX_NB_LIVES));
-    player().latestUpdateOnLives = runtime().clock().wallMs();
+void LifeRules::onChanged() {
     saveProfile();
+    LocalNotifications::setAgainWhileAway();
+}
+
+void LifeRules::creditPeriods(double nbPeriods) {
+    player().latestNbLives =
+        static_cast<int>(std::min<double>(player().latestNbLives + nbPeriods, Registry::MAX_NB_LIVES));
+    // What has been waited of the period under way still counts. A countdown drops the fraction of its last second, so
+    // it may end a little before its period does; and a stamp ahead of the clock means that the clock was set back.
+    player().latestUpdateOnLives =
+        std::min(player().latestUpdateOnLives + nbPeriods * PERIOD_SECONDS * 1000, runtime().clock().wallMs());
+    onChanged();
 }
 
 void LifeRules::loseLife() {
     if (areLivesFull())
         player().latestUpdateOnLives = runtime().clock().wallMs();
     player().latestNbLives = std::max(player().latestNbLives - 1, 0);
-    saveProfile();
+    onChanged();
 }
 
 void LifeRules::refillLives(int price) {
     player().totalCoins -= price;
-    gainLives(Registry::MAX_NB_LIVES);
+    player().latestNbLives = Registry::MAX_NB_LIVES;
+    player().latestUpdateOnLives = runtime().clock().wallMs();
+    onChanged();
 }
 
-void LifeRules::addRewardedLife() {
-    player().latestNbLives = std::min(player().latestNbLives + 1, Registry::MAX_NB_LIVES);
+void LifeRules::refillMissingLives() {
+    creditEarnedLives();
+    refillLives(refillPrice());
+}
+
+int LifeRules::refillPrice() {
+    return PRICE_PER_LIFE * std::max(Registry::MAX_NB_LIVES - player().latestNbLives, 0);
+}
+
+bool LifeRules::addRewardedLife() {
+    if (areLivesFull())
+        return false;
+    ++player().latestNbLives;
+    LocalNotifications::setAgainWhileAway();
+    return true;
 }
 
 int LifeRules::getRemainingSeconds(bool justForOneLife) {
@@ -52,7 +76,7 @@ void LifeRules::creditEarnedLives() {
     const double nbEarned = nbPeriodsSinceStamp();
     const bool isStampAhead = player().latestUpdateOnLives > runtime().clock().wallMs();
     if (nbEarned > 0 || isStampAhead)
-        gainLives(nbEarned);
+        creditPeriods(nbEarned);
 }
 
 int LifeRules::catchUp() {
@@ -64,7 +88,7 @@ int LifeRules::catchUp() {
 void LifeRules::creditEndedPeriod(double countedFrom) {
     // More than one period has gone by if the machine slept meanwhile.
     if (player().latestUpdateOnLives == countedFrom)
-        gainLives(std::max(nbPeriodsSinceStamp(), 1.0));
+        creditPeriods(std::max(nbPeriodsSinceStamp(), 1.0));
 }
 
 } // namespace game

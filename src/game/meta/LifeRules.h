@@ -9,12 +9,19 @@ namespace game {
 class LifeRules {
 public:
     static constexpr int PERIOD_SECONDS = Registry::LIFE_TIME * 60;
+    static constexpr int PRICE_PER_LIFE = Registry::PRICE_LIFE_REFILL / Registry::MAX_NB_LIVES;
 
     static void loseLife();
     /// The caller has checked that the player can pay.
     static void refillLives(int price = Registry::PRICE_LIFE_REFILL);
-    /// One more life, up to the most, for a watched video. The stamp stays, and the caller saves.
-    static void addRewardedLife();
+    /// Credits the lives earned so far, then refills the rest at the price of each one missing. The caller has checked
+    /// that the player can pay `refillPrice()`.
+    static void refillMissingLives();
+    /// For the lives missing from the count as it stands: credit the earned ones first.
+    static int refillPrice();
+    /// One more life for a watched video, unless the lives are full. The stamp stays, and the caller saves. Returns
+    /// whether a life was given.
+    static bool addRewardedLife();
     /// Until the lives are full, or until the next one; 0 or less when that moment has passed. It changes nothing.
     static int getRemainingSeconds(bool justForOneLife = false);
     /// Adds the lives that the time since the last change has earned.
@@ -29,7 +36,10 @@ public:
 private:
     static double secondsSinceStamp();
     static double nbPeriodsSinceStamp();
-    static void gainLives(double nbLives);
+    /// A life for each period, the stamp moving to the start of the period that follows them.
+    static void creditPeriods(double nbPeriods);
+    /// Saves, and tells the reminders.
+    static void onChanged();
 };
 
 } // namespace game

@@ -40,16 +40,32 @@ void LocalNotifications::init(Owner& owner) {
 
 void LocalNotifications::cancelAllNotifications() {
     _unusedIds.clear();
+    _departureMs.reset();
     if (notifier().isSupported())
         notifier().cancelAll();
 }
 
 void LocalNotifications::addAllNotifications() {
+    _departureMs = runtime().clock().wallMs();
+    addReminders(Registry::TWO_DAYS_REMINDER);
+}
+
+void LocalNotifications::setAgainWhileAway() {
+    const std::optional<double> departureMs = _departureMs;
+    if (!departureMs || runtime().isActive())
+        return;
+    cancelAllNotifications();
+    _departureMs = departureMs;
+    const double secondsAway = std::max(runtime().clock().wallMs() - *departureMs, 0.0) / 1000;
+    addReminders(Registry::TWO_DAYS_REMINDER - secondsAway);
+}
+
+void LocalNotifications::addReminders(double comeBackSeconds) {
     const auto remind = [](TextKey title, TextKey body, double delaySeconds) {
         if (delaySeconds > 0)
             addNotification(Locale::text(title), Locale::text(body), static_cast<int>(delaySeconds));
     };
-    remind(NOTIF_48_TITLE, NOTIF_48_CONTENT, Registry::TWO_DAYS_REMINDER);
+    remind(NOTIF_48_TITLE, NOTIF_48_CONTENT, comeBackSeconds);
     remind(NOTIF_GIFT_TITLE, NOTIF_GIFT_CONTENT, secondsUntilNextGift());
     remind(NOTIF_LIVES_TITLE, NOTIF_LIVES_CONTENT, LifeRules::getRemainingSeconds());
 }

@@ -48,6 +48,30 @@ TEST_F(LivesTest, ANewRowCatchesUpWhateverTheClockSays) {
     }
 }
 
+TEST_F(LivesTest, ACatchUpKeepsWhatHasBeenWaitedOfThePeriodUnderWay) {
+    setLives(1, 39);
+    auto row = screen->add<Lives>();
+    EXPECT_EQ(player().latestNbLives, 2);
+    EXPECT_THAT(visibleTexts(), ElementsAre("Next life in 1:00"));
+    discard(row);
+
+    wait(30);
+    row = screen->add<Lives>();
+    EXPECT_THAT(visibleTexts(), ElementsAre("Next life in 0:30"));
+    EXPECT_EQ(LifeRules::getRemainingSeconds(true), 30);
+    EXPECT_EQ(LifeRules::getRemainingSeconds(), 30 + 2 * 1200);
+
+    // The clock jumps, as when the machine sleeps, and the countdown ends in the middle of a later period.
+    clock.shiftWallClock(30 * MINUTE_MS);
+    wait(30);
+    EXPECT_EQ(player().latestNbLives, 4);
+    EXPECT_THAT(visibleTexts(), ElementsAre("Next life in 10:00"));
+    discard(row);
+    screen->add<Lives>();
+    EXPECT_THAT(visibleTexts(), ElementsAre("Next life in 10:00"));
+    EXPECT_EQ(LifeRules::getRemainingSeconds(), 600);
+}
+
 TEST_F(LivesTest, TwoRowsCreditOneLifeAPeriod) {
     setLives(1, 19.9);
     screen->add<Lives>();

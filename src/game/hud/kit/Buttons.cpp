@@ -61,14 +61,19 @@ ButtonPtr videoButton(const std::string& text, double size) {
 
 ButtonPtr priceButton(std::string_view symbol, int price, double size, double coinScale, const ButtonStyle& style) {
     ButtonPtr button = makeButton(symbol, style);
+    showPrice(*button, price, size, coinScale);
+    return button;
+}
+
+void showPrice(KlnButton& button, int price, double size, double coinScale) {
+    button.clearStates();
     const auto addLayer = [&](Rgb color, const char* coin, double lift) {
         const BitmapPtr line = textWithIcon(KlnU::getComaFormat(price), themedArt(coin, {.scale = coinScale}),
                                             {.size = size, .color = color});
-        button->addImage(line, KlnButton::ALL, {.yOffset = -lift});
+        button.addImage(line, KlnButton::ALL, {.yOffset = -lift});
     };
     addLayer(GOLD_SHADE, "CoinInvisible", FACE_LIFT + SHADE_LIFT);
     addLayer(WHITE, "Coin", FACE_LIFT);
-    return button;
 }
 
 ButtonPtr toggleButton(std::string_view symbol, bool isOn, double scale, Owner& owner,

@@ -28,6 +28,8 @@ ButtonPtr videoButton(const std::string& text, double size);
 /// A gold button that shows a price and a coin.
 ButtonPtr priceButton(std::string_view symbol, int price, double size, double coinScale = 1,
                       const ButtonStyle& style = {});
+/// Replaces what a button shows with a price and a coin, as on a price button.
+void showPrice(KlnButton& button, int price, double size, double coinScale = 1);
 
 /// `onToggle` is told the state that the button shows after each press.
 ButtonPtr toggleButton(std::string_view symbol, bool isOn, double scale, Owner& owner,

@@ -8,8 +8,24 @@ namespace game {
 /// `onValidateCB` to do.
 class BuyItemPopup : public DorvPopup {
 public:
+    /// A price that may change while the popup is open. It is asked when the popup opens, at each `updatePrice` and
+    /// again at each press on the price.
+    using Price = std::function<int()>;
+
     BuyItemPopup(std::string title, std::string content, const NodePtr& itemImage, int price,
                  std::function<void()> onValidateCB, std::function<void()> onCancelCB = {});
+    BuyItemPopup(std::string title, std::string content, const NodePtr& itemImage, Price price,
+                 std::function<void()> onValidateCB, std::function<void()> onCancelCB = {});
+
+    /// Shows the price as it is now. Once the popup is closed it does nothing.
+    void updatePrice();
+
+    void dispose() override;
+
+private:
+    Price _price;
+    int _shownPrice;
+    ButtonPtr _priceButton;
 };
 
 } // namespace game

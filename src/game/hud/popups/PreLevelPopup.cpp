@@ -118,7 +118,10 @@ const PreLevelPopup::Layout& PreLevelPopup::chooseLayout(const Lesson& lesson) {
 
 void PreLevelPopup::showOutOfLives() {
     _blueBanner->bitmap = themedArt("LevelBannerRed");
-    _lives = std::make_shared<Lives>();
+    _lives = std::make_shared<Lives>(std::nullopt, nullptr, [this] {
+        if (!isOutOfLives())
+            callIfSet(_callbacks.onLivesBackCB);
+    });
     addDisplayObject(_lives, {.y = LIVES_Y});
     addContent(Locale::text(outOfLivesText()), NO_LIFE_TEXT, NO_LIFE_TEXT_Y);
     addButton(makeButton("BtnWorld"), _callbacks.onWorldClickCB, BOTTOM_LEFT, {.closePopup = true});

@@ -19,12 +19,15 @@ struct BriefingCallbacks {
     std::function<void(KlnButton&)> onLaunchRewardedCB;
     /// Refill the lives. It comes only when the player can pay.
     std::function<void()> onRefillClickCB;
+    /// A life has come back while the briefing said that there was none: it should give way to a new one.
+    std::function<void()> onLivesBackCB;
     /// The profile's deck has changed. It comes from the constructor too, when the level gives a combo.
     std::function<void()> onDeckChangedCB;
 };
 
 /// The briefing that every level opens on: its objective or its lesson over the player's deck or, without a life left,
-/// the ways to get one. It keeps the face that it was built with. Building it grants the combo that the level gives.
+/// the ways to get one. It keeps the face that it was built with, and says when a life has come back to the face
+/// without one. Building it grants the combo that the level gives.
 class PreLevelPopup : public DorvPopup {
 public:
     /// Its display name.

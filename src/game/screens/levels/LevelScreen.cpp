@@ -6,6 +6,7 @@
 #include "game/screens/levels/ArrowHelp.h"
 #include "platform/Runtime.h"
 #include "platform/services/Services.h"
+#include "platform/time/Tween.h"
 
 #include <algorithm>
 
@@ -97,12 +98,29 @@ void LevelScreen::placeHUDItems() {
 }
 
 void LevelScreen::displayTutorial() {
-    add<PreLevelPopup>(_iLevel, _missionVO,
-                       BriefingCallbacks{.onClosePopupCB = [this] { onClosePopup(); },
-                                         .onWorldClickCB = onWorldClick,
-                                         .onLaunchRewardedCB = [this](KlnButton& button) { onLaunchRewarded(button); },
-                                         .onRefillClickCB = [this] { onRefillClick(); },
-                                         .onDeckChangedCB = [this] { _deck->updateDeck(); }});
+    const auto briefing = std::make_shared<PreLevelPopup>(
+        _iLevel, _missionVO,
+        BriefingCallbacks{.onClosePopupCB = [this] { onClosePopup(); },
+                          .onWorldClickCB = onWorldClick,
+                          .onLaunchRewardedCB = [this](KlnButton& button) { onLaunchRewarded(button); },
+                          .onRefillClickCB = [this] { onRefillClick(); },
+                          .onLivesBackCB = [this] { onLivesBack(); },
+                          .onDeckChangedCB = [this] { _deck->updateDeck(); }});
+    // A new briefing takes the old one's place, under whatever has come over it since.
+    if (const NodePtr old = childNamed(PreLevelPopup::NAME)) {
+        addChildAt(briefing, indexOf(*old));
+        discard(*old);
+    } else {
+        addChild(briefing);
+    }
+}
+
+void LevelScreen::onLivesBack() {
+    // What tells of it belongs to the briefing that is to go, which therefore goes on the next frame.
+    delayedCall(*this, 0, [this] {
+        if (!hasBeenLeft() && childNamed(PreLevelPopup::NAME))
+            displayTutorial();
+    });
 }
 
 void LevelScreen::updateDalto() {

@@ -58,7 +58,10 @@ private:
     /// A lesson may force the bar on a player who has no booster yet.
     void addBoosters(bool forceAdd = false);
     void placeHUDItems();
+    /// Puts up the briefing, in place of the one up already.
     void displayTutorial();
+    /// The briefing without a life becomes the one with them.
+    void onLivesBack();
     void updateDalto() override;
 
     // Playing.

@@ -67,7 +67,7 @@ void LevelScreen::onLaunchRewarded(KlnButton& button) {
 
 void LevelScreen::onRefillClick() const {
     playSound("sndUIBtnClick");
-    LifeRules::refillLives();
+    LifeRules::refillMissingLives();
     goToLevel(_iLevel);
 }
 

@@ -25,11 +25,6 @@ constexpr double TOP_ROW_GAP = 40;
 constexpr Point LEVEL_CHEST_POSITION = {20, 100};
 constexpr Point STAR_CHEST_POSITION = {310, 100};
 constexpr double PLAY_BUTTON_Y = 580;
-constexpr int PRICE_PER_LIFE = Registry::PRICE_LIFE_REFILL / Registry::MAX_NB_LIVES;
-
-int nbMissingLives() {
-    return Registry::MAX_NB_LIVES - player().latestNbLives;
-}
 
 Point rightOf(const Node& neighbour) {
     return {inUnits(neighbour.bounds().right()) + TOP_ROW_GAP, TOP_ROW_POSITION.y};
@@ -91,10 +86,14 @@ NodePtr WorldScreen::addLivesButton() {
     button->setPosition(scaled(TOP_ROW_POSITION));
     _lives = std::make_shared<Lives>(
         std::nullopt, [button](const std::string& time) { button->updateTimer(time); },
-        [button] { button->updateNbLives(); });
+        [this, button] {
+            button->updateNbLives();
+            if (_refillOffer)
+                _refillOffer->updatePrice();
+        });
     // Only now does the count hold the lives earned while away.
     button->updateNbLives();
-    if (nbMissingLives() > 0)
+    if (!LifeRules::areLivesFull())
         button->on(EventType::Click, *this, [this] { offerRefill(); });
     return button;
 }
@@ -116,12 +115,17 @@ void WorldScreen::openGift() {
 }
 
 void WorldScreen::offerRefill() {
-    const int price = PRICE_PER_LIFE * nbMissingLives();
-    add<BuyItemPopup>(Locale::text(REFILL_TITLE), Locale::text(REFILL_DESC),
-                      std::make_shared<Picture>(themedArt("LifeRefill")), price, [price] {
-                          LifeRules::refillLives(price);
-                          goToWorld();
-                      });
+    // The clock may have moved on without the countdown, as when the machine wakes from sleep.
+    _lives->refresh();
+    const auto price = [] {
+        LifeRules::creditEarnedLives();
+        return LifeRules::refillPrice();
+    };
+    _refillOffer = add<BuyItemPopup>(Locale::text(REFILL_TITLE), Locale::text(REFILL_DESC),
+                                     std::make_shared<Picture>(themedArt("LifeRefill")), price, [] {
+                                         LifeRules::refillMissingLives();
+                                         goToWorld();
+                                     });
 }
 
 void WorldScreen::askForPermissionIfDue() {

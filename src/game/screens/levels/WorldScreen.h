@@ -8,6 +8,8 @@
 
 namespace game {
 
+class BuyItemPopup;
+
 /// What the screen before hands to the map.
 struct WorldArrival {
     /// A kind of reminder to ask the permission for, or none.
@@ -59,6 +61,8 @@ private:
     /// Never shown: it credits the lives and feeds their button.
     std::shared_ptr<Lives> _lives;
     NodePtr _exitPopup;
+    /// The last one opened; it may be closed.
+    std::shared_ptr<BuyItemPopup> _refillOffer;
 };
 
 } // namespace game
