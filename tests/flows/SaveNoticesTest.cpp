@@ -51,6 +51,16 @@ TEST_F(SaveNoticesTest, AFailedSaveIsToldOnceUntilSavingHasWorkedAgain) {
     EXPECT_EQ(nbShowing(PROGRESS_NOT_SAVED), 1);
 }
 
+TEST_F(SaveNoticesTest, AFreshProfileFromTheDevelopersPanelStillTellsAFailedSave) {
+    start();
+    open("DebugScreen");
+    tapButton("WS no tuto");
+    breakSaving();
+    saveAndFail();
+    wait(0.1);
+    EXPECT_EQ(nbShowing(PROGRESS_NOT_SAVED), 1);
+}
+
 TEST_F(SaveNoticesTest, AStartFromDamageOrFromAStoreThatDoesNotFitIsToldOnce) {
     const std::pair<TextKey, std::string> cases[] = {
         {PROGRESS_STARTED_AFRESH, "damaged"},

@@ -48,10 +48,10 @@ private:
 
 } // namespace
 
-std::shared_ptr<Owner> showSaveNotices(KlnSave& save) {
+std::shared_ptr<Owner> showSaveNotices(Signal<SaveNotice>& noticed) {
     auto board = std::make_shared<NoticeBoard>();
     // The board owns the connection, so it is there whenever this is called.
-    save.noticed.connect(*board, [listener = board.get()](SaveNotice notice) { listener->post(notice); });
+    noticed.connect(*board, [listener = board.get()](SaveNotice notice) { listener->post(notice); });
     return board;
 }
 
