@@ -98,6 +98,8 @@ private:
     void initialize() final;
     void placeHUDItems();
     void setPaused(bool isPaused);
+    /// Paused, or under a notice about the save.
+    bool isHeld() const;
     void checkOutOfMovesSoon() const;
 
     GameType _gameType;

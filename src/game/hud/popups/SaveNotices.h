@@ -2,6 +2,7 @@
 
 #include "game/Game.h"
 #include "kiln/save/KlnSave.h"
+#include "platform/scene/Container.h"
 
 namespace game {
 
@@ -9,5 +10,8 @@ namespace game {
 /// keeps what it returns. A notice that comes before the first screen, or whose screen goes before the player has
 /// closed it, waits for the next screen.
 std::shared_ptr<Owner> showSaveNotices(Signal<SaveNotice>& noticed);
+
+/// True while one of those notices is up on that screen, even under another dialog.
+bool isShowingSaveNotice(const Container& screen);
 
 } // namespace game
