@@ -31,7 +31,8 @@ public:
     static inline int nbLevels = 0;
     /// The landscape behind every screen.
     static inline std::shared_ptr<Picture> globalBG;
-    /// What the save of this run has to tell the player, whichever save `openProfile` made last. Listen before it.
+    /// What the save of this run has to tell the player, whichever save `openProfile` made last. Listen before calling
+    /// it: the store may have news as soon as it is opened.
     static inline Signal<SaveNotice> saveNoticed;
 
     static inline int nbStarsTotal = 0;
