@@ -7,6 +7,7 @@
 #include "game/Skin.h"
 #include "game/WorldBackground.h"
 #include "game/hud/popups/OkPopup.h"
+#include "game/hud/popups/SaveNotices.h"
 #include "game/meta/AppEvents.h"
 #include "game/meta/DorvAds.h"
 #include "game/meta/LocalNotifications.h"
@@ -80,6 +81,8 @@ void Main::addedToStage() {
     KlnCore::addedToStage();
     LocalNotifications::init(*this);
     LocalNotifications::cancelAllNotifications();
+    // Before the profile, whose store may already have news.
+    _saveNotices = showSaveNotices(Registry::saveNoticed);
     Registry::openProfile();
     Registry::isFirstSession = player().levelState(0) < 1;
     applyPreferences();

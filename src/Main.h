@@ -28,6 +28,9 @@ private:
     static void handleDeactivate();
     static void handleKeyDown(KeyEvent& event);
     static void handleKeyUp(KeyEvent& event);
+
+    /// Shows the save's notices on whichever screen is up.
+    std::shared_ptr<Owner> _saveNotices;
 };
 
 /// The game on the current runtime, whose services must be installed; it starts up in the next frame. It leaves nothing

@@ -2,7 +2,6 @@
 
 #include "game/Assets.h"
 #include "game/Locale.h"
-#include "game/hud/popups/SaveNotices.h"
 #include "game/meta/LevelTable.h"
 #include "game/meta/ProfileRepair.h"
 #include "kiln/core/KlnCore.h"
@@ -28,10 +27,11 @@ std::string firstRunIdentifier() {
 
 void Registry::openProfile() {
     KlnCore::localSave = std::make_shared<KlnSave>();
+    KlnSave& save = *KlnCore::localSave;
     player = std::make_shared<Player>();
-    saveNotices = showSaveNotices(*KlnCore::localSave);
-    KlnCore::localSave->bind(STORE_NAME);
-    KlnCore::localSave->registerProfile(*player);
+    save.noticed.connect(save, [](SaveNotice notice) { saveNoticed.emit(notice); });
+    save.bind(STORE_NAME);
+    save.registerProfile(*player);
     loadLocalSave();
 }
 
@@ -59,7 +59,7 @@ void Registry::reset() {
     dorvAds.reset();
     csvLevels.reset();
     globalBG.reset();
-    saveNotices.reset();
+    saveNoticed.clear();
     nbStarsInWorld.clear();
     nbLevels = nbStarsTotal = cumulatedPlays = cumulatedGames = cumulatedWins = 0;
     nbTilesKilledForSession = nbCombosForSession = 0;

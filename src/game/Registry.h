@@ -1,13 +1,13 @@
 #pragma once
 
 #include "game/meta/Player.h"
+#include "kiln/save/KlnSave.h"
 
 #include <memory>
 #include <string_view>
 #include <vector>
 
 namespace platform {
-class Owner;
 class Picture;
 } // namespace platform
 
@@ -31,8 +31,9 @@ public:
     static inline int nbLevels = 0;
     /// The landscape behind every screen.
     static inline std::shared_ptr<Picture> globalBG;
-    /// What shows the save's notices to the player.
-    static inline std::shared_ptr<Owner> saveNotices;
+    /// What the save of this run has to tell the player, whichever save `openProfile` made last. Listen before calling
+    /// it: the store may have news as soon as it is opened.
+    static inline Signal<SaveNotice> saveNoticed;
 
     static inline int nbStarsTotal = 0;
     static inline std::vector<int> nbStarsInWorld;

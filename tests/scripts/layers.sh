@@ -14,7 +14,15 @@ fail() {
 
 "$tree/scripts/layers" || fail "refused the sources as they stand"
 
-rules=$tree/src/game/tilemap/rules/TileState.h
-echo '#include "game/meta/Player.h"' >>"$rules"
-said=$("$tree/scripts/layers" 2>&1) && fail "let the board's rules include the profile"
-[[ $said == *"rules/TileState.h:"*"game/meta/Player.h"* ]] || fail "for the profile it said: $said"
+# refuses FILE LINE WHAT: the check must name the line once it has been added to the file, which it then gets back.
+refuses() {
+    local file=$tree/$1 said
+    cp "$file" "$tree/original"
+    echo "#include \"$2\"" >>"$file"
+    said=$("$tree/scripts/layers" 2>&1) && fail "let $3"
+    [[ $said == *"$1:"*"$2"* ]] || fail "for $3 it said: $said"
+    mv "$tree/original" "$file"
+}
+
+refuses src/game/tilemap/rules/TileState.h game/meta/Player.h "the board's rules include the profile"
+refuses src/game/Registry.cpp game/hud/popups/OkPopup.h "the state of the run include the HUD"

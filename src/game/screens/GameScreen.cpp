@@ -3,6 +3,7 @@
 #include "game/Assets.h"
 #include "game/Registry.h"
 #include "game/hud/kit/Pictures.h"
+#include "game/hud/popups/SaveNotices.h"
 #include "game/screens/Routes.h"
 #include "platform/time/Tween.h"
 
@@ -128,11 +129,16 @@ void GameScreen::update() {
     DorvScreen::update();
     if (!_chrono)
         return;
-    if (_isClockReleased && !_isPaused && !_gameMap->isGameEnded())
+    if (_isClockReleased && !isHeld() && !_gameMap->isGameEnded())
         _chrono->start();
     else
         _chrono->stop();
     _chrono->update();
+}
+
+bool GameScreen::isHeld() const {
+    // The player reads what became of the progress on the game's own time, not on the clock's.
+    return _isPaused || isShowingSaveNotice(*this);
 }
 
 void GameScreen::handlePausePopup() {

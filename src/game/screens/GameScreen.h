@@ -99,6 +99,8 @@ private:
     void initialize() final;
     void placeHUDItems();
     void setPaused(bool isPaused);
+    /// Paused, or under a notice about the save.
+    bool isHeld() const;
     void checkOutOfMovesSoon() const;
     /// Once its moves or its seconds have run out, a score-attack game counts, whether or not its result screen comes.
     void countEndedGame();

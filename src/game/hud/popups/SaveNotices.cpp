@@ -5,6 +5,7 @@
 #include "kiln/core/KlnCore.h"
 #include "platform/Runtime.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace game {
@@ -15,6 +16,9 @@ constexpr std::pair<SaveNotice, TextKey> WORDING[] = {
     {SaveNotice::StartedAfresh, PROGRESS_STARTED_AFRESH},
     {SaveNotice::SetAside, PROGRESS_SET_ASIDE},
 };
+
+/// What tells a notice from the other dialogs of its screen.
+constexpr const char* NOTICE_NAME = "saveNotice";
 
 TextKey wordingOf(SaveNotice notice) {
     return std::ranges::find(WORDING, notice, &std::pair<SaveNotice, TextKey>::first)->second;
@@ -33,8 +37,10 @@ private:
         if (_waiting.empty() || !KlnCore::currentScreen || isShowing())
             return;
         const auto onClosed = [board = OwnerRef(*this), this] { board.call([this] { _waiting.pop_front(); }); };
-        _popup = KlnCore::currentScreen->add<OkPopup>(Locale::text(PROGRESS_TITLE),
-                                                      Locale::text(wordingOf(_waiting.front())), onClosed);
+        auto popup = std::make_shared<OkPopup>(Locale::text(PROGRESS_TITLE), Locale::text(wordingOf(_waiting.front())),
+                                               onClosed);
+        popup->name = NOTICE_NAME;
+        _popup = KlnCore::currentScreen->addChild(std::move(popup));
     }
 
     bool isShowing() const {
@@ -48,11 +54,15 @@ private:
 
 } // namespace
 
-std::shared_ptr<Owner> showSaveNotices(KlnSave& save) {
+std::shared_ptr<Owner> showSaveNotices(Signal<SaveNotice>& noticed) {
     auto board = std::make_shared<NoticeBoard>();
     // The board owns the connection, so it is there whenever this is called.
-    save.noticed.connect(*board, [listener = board.get()](SaveNotice notice) { listener->post(notice); });
+    noticed.connect(*board, [listener = board.get()](SaveNotice notice) { listener->post(notice); });
     return board;
+}
+
+bool isShowingSaveNotice(const Container& screen) {
+    return std::ranges::any_of(screen.children(), [](const NodePtr& child) { return child->name == NOTICE_NAME; });
 }
 
 } // namespace game
