@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures the real window at 480x800: how long it takes to come up against a bare SDL window, what a still screen costs
-# of a core, and the peak memory by then. Run it under xvfb-run, from a release build: bench/window.sh build/release
+# of a core, and the peak memory by then; then what the map costs while its gift button sparkles, shown and hidden. Run
+# it under xvfb-run, from a release build: bench/window.sh build/release
 set -euo pipefail
 build=$(realpath "${1:-build/release}")
 runs=${RUNS:-7}
@@ -43,6 +44,8 @@ median() { sort -n | awk '{ all[NR] = $1 } END { print all[int((NR + 1) / 2)] }'
 printf '%s\n' "set hasSeenTuto true" "set hasRetrievedDailyReward true" \
     "set latestUpdateOnDailyReward $(($(now) / 1000000))" | "$build/grellapop-drive" --data-dir profile >/dev/null
 game=("$build/grellapop" --size 480x800 --data-dir profile --verbose)
+# The same map with today's gift still to take.
+echo "set hasSeenTuto true" | "$build/grellapop-drive" --data-dir gift >/dev/null
 
 for ((run = 0; run < runs; ++run)); do
     launch "$build/grellapop-bare-window"
@@ -56,15 +59,27 @@ bareMs=$(median <bare.txt)
 gameMs=$(median <game.txt)
 echo "window up: game ${gameMs} ms, bare SDL ${bareMs} ms (median of $runs)"
 
+# coreShare: the share of a core that the game takes over the next stillSeconds, in its own CPU time.
+coreShare() {
+    local before after
+    before=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+    sleep "$stillSeconds"
+    after=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+    awk -v t="$((after - before))" -v hz="$(getconf CLK_TCK)" -v s="$stillSeconds" \
+        'BEGIN { printf "%.2f", 100 * t / hz / s }'
+}
+
 launch "${game[@]}"
 # The map's entrance is over after a few seconds.
 sleep 3
-ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
-before=$(ticks)
-sleep "$stillSeconds"
-after=$(ticks)
-perCent=$(awk -v t="$((after - before))" -v hz="$(getconf CLK_TCK)" -v s="$stillSeconds" \
-    'BEGIN { printf "%.2f", 100 * t / hz / s }')
-echo "still map: ${perCent} % of a core over ${stillSeconds} s"
+echo "still map: $(coreShare) % of a core over ${stillSeconds} s"
 echo "peak memory: $(awk '/VmHWM/ { printf "%.1f MiB", $2 / 1024 }' "/proc/$pid/status")"
+stop
+
+launch "$build/grellapop" --size 480x800 --data-dir gift --verbose
+sleep 3
+shown=$(coreShare)
+xdotool windowunmap --sync "$(xdotool search --sync --pid "$pid" --name GRELLAPOP)"
+sleep 1
+echo "map with the gift to take: ${shown} % of a core shown, $(coreShare) % hidden, over ${stillSeconds} s each"
 stop

@@ -168,6 +168,10 @@ void Window::waitForEvent(std::chrono::steady_clock::time_point until) {
         SDL_WaitEventTimeout(nullptr, static_cast<int>(timeout));
 }
 
+bool Window::isShown() const {
+    return (SDL_GetWindowFlags(_native->window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
 void Window::present(const Bitmap& frame, const Rect& changed) {
     const Rect wanted = std::exchange(_native->needsFullRepaint, false) ? frame.rect() : changed;
     if (wanted.isEmpty())
