@@ -21,6 +21,8 @@ TEST(QuoteExcerpt, EscapesWhatATerminalWouldActOnAndCutsLongTexts) {
         {"", R"("")"},
         {"MAP \"5\" \\ é…", R"("MAP \"5\" \\ é…")"},
         {"\x1B[2J\r\n\x7F\u009B", R"("\x1b[2J\x0d\x0a\x7f\x9b")"},
+        {"\u202Eoh\u2066\u2069\u202A", R"("\u202eoh\u2066\u2069\u202a")"},
+        {"\u2029\u202F\u2065\u206A", "\"\u2029\u202F\u2065\u206A\""},
         {std::string(40, 'a'), '"' + std::string(40, 'a') + '"'},
         {std::string(41, 'a'), '"' + std::string(40, 'a') + "\"..."},
         {std::string(200, '\xFF'), '"' + replaceAll(std::string(40, '?'), "?", "\uFFFD") + "\"..."},

@@ -7,9 +7,6 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
 export SDL_AUDIODRIVER=dummy
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 cd "$scratch"
-# The system's D-Bus library, which SDL loads with a display, keeps a block until the process ends.
-echo "leak:libdbus-1.so" >known-leaks
-export LSAN_OPTIONS=suppressions=$scratch/known-leaks:print_suppressions=0
 
 fail() {
     echo "FAILED: $*" >&2

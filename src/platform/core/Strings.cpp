@@ -109,14 +109,20 @@ bool isControl(char32_t code) {
     return code < 0x20 || (code >= 0x7F && code < 0xA0);
 }
 
+/// The embeddings, overrides and isolates, which reorder the rest of a line as it is shown.
+bool isDirectionControl(char32_t code) {
+    return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
+
 std::string escaped(char32_t code) {
     if (code == '"' || code == '\\')
         return {'\\', static_cast<char>(code)};
-    if (!isControl(code))
+    if (!isControl(code) && !isDirectionControl(code))
         return encodeUtf8(std::u32string(1, code));
     std::array<char, 8> digits{};
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<unsigned>(code), 16).ptr;
-    return std::string(code < 0x10 ? "\\x0" : "\\x") + std::string(digits.data(), end);
+    const char* prefix = code > 0xFF ? "\\u" : code < 0x10 ? "\\x0" : "\\x";
+    return prefix + std::string(digits.data(), end);
 }
 
 } // namespace

@@ -30,8 +30,8 @@ std::optional<Number> parseNumber(std::string_view text) {
 std::u32string decodeUtf8(std::string_view text);
 std::string encodeUtf8(std::u32string_view text);
 
-/// For a message about outside data: the text's start in double quotes, with quotes, backslashes and control
-/// characters escaped, so that neither its length nor its bytes can take over the line.
+/// For a message about outside data: the text's start in double quotes, with quotes, backslashes, control characters
+/// and the controls of writing direction escaped, so that neither its length nor its bytes can take over the line.
 std::string quoteExcerpt(std::string_view text);
 
 } // namespace platform

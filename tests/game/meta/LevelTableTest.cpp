@@ -156,12 +156,13 @@ TEST_F(LevelTableTest, RefusesARowByLevelAndColumn) {
 }
 
 TEST_F(LevelTableTest, ARefusalQuotesAShortEscapedExcerptOfTheCell) {
-    const std::string cell = "\x1B]0;owned\x07" + std::string(5'000'000, 'x');
+    const std::string cell = "\u202E\x1B]0;owned\x07\u2066" + std::string(5'000'000, 'x');
     for (const char* column : {"MAP", "TUTORIAL"}) {
         const std::string refusal = refusalOf("LEVEL\tMOVES\t" + std::string(column) + "\n0\t20\t" + cell + "\n");
         EXPECT_THAT(refusal,
-                    AllOf(HasSubstr("column " + std::string(column) + ':'), HasSubstr(R"("\x1b]0;owned\x07xx)"),
-                          HasSubstr("x\"..."), Not(HasSubstr("\x1B")), Not(HasSubstr("\x07"))));
+                    AllOf(HasSubstr("column " + std::string(column) + ':'),
+                          HasSubstr(R"("\u202e\x1b]0;owned\x07\u2066xx)"), HasSubstr("x\"..."), Not(HasSubstr("\x1B")),
+                          Not(HasSubstr("\x07")), Not(HasSubstr("\u202E")), Not(HasSubstr("\u2066"))));
         EXPECT_LT(refusal.size(), 200U) << column;
     }
 }
