@@ -512,4 +512,27 @@ TEST_F(StoreTest, ADataFolderServesOneInstanceAtATime) {
     EXPECT_NO_THROW(DataFolder{path});
 }
 
+TEST_F(StoreTest, ADataFolderMadeAgainWhileTheGameRunsIsHeldAsAtStart) {
+    const fs::path path = folder / "data";
+    const auto alreadyRunning = ThrowsMessage<std::runtime_error>(HasSubstr("already running"));
+    for (const bool isMoved : {true, false}) {
+        const DataFolder first(path);
+        const auto store = FileStorage(first).open("Game");
+        save(*store, 1);
+        if (isMoved)
+            fs::rename(path, folder / "moved");
+        else
+            fs::remove_all(path);
+        save(*store, 2);
+        EXPECT_THAT([&] { DataFolder second(path); }, alreadyRunning) << isMoved;
+        fs::remove_all(folder / "moved");
+    }
+
+    const DataFolder first(path);
+    const auto store = FileStorage(first).open("Game");
+    fs::remove_all(path);
+    const DataFolder second(path);
+    EXPECT_THAT([&] { save(*store, 3); }, alreadyRunning) << "another game has made it again first";
+}
+
 } // namespace

@@ -53,8 +53,9 @@ struct Slot {
 
 class FileStore : public Store {
 public:
-    FileStore(Path file, std::shared_ptr<Disk> disk)
-        : _main{std::move(file)}, _copy{withSuffix(_main.path, ".bak")}, _disk(std::move(disk)) {
+    FileStore(Path file, std::shared_ptr<Disk> disk, std::shared_ptr<FolderHold> hold)
+        : _main{std::move(file)}, _copy{withSuffix(_main.path, ".bak")}, _disk(std::move(disk)),
+          _hold(std::move(hold)) {
         const bool hasMain = load(_main);
         const bool hasCopy = load(_copy);
         _findings.isDamaged = _hasFoundDamage && !hasMain;
@@ -225,6 +226,8 @@ private:
         std::optional<std::optional<std::string>> copyBefore;
         try {
             _disk->makeFolder(_main.path.parent_path());
+            if (_hold)
+                _hold->renew();
             if (!_copy.holds(text))
                 copyBefore = replace(_copy, bytes, text);
             if (_main.holds(text))
@@ -310,6 +313,7 @@ private:
     Slot _main;
     Slot _copy;
     std::shared_ptr<Disk> _disk;
+    std::shared_ptr<FolderHold> _hold;
     Json _data = Json::object();
     /// What `_data` was loaded from, until the first write.
     Slot* _current = nullptr;
@@ -326,7 +330,7 @@ std::shared_ptr<Store> FileStorage::open(const std::string& name) {
         throw std::invalid_argument("Not a name for a store: " + name);
     auto& store = _stores[name];
     if (!store)
-        store = std::make_shared<FileStore>(_folder / (name + ".json"), _disk);
+        store = std::make_shared<FileStore>(_folder / (name + ".json"), _disk, _hold);
     return store;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/store/DataFolder.h"
 #include "platform/store/Disk.h"
 #include "platform/store/Store.h"
 
@@ -23,6 +24,9 @@ class FileStorage : public Storage {
 public:
     explicit FileStorage(std::filesystem::path folder, std::shared_ptr<Disk> disk = makeSystemDisk())
         : _folder(std::move(folder)), _disk(std::move(disk)) {}
+    /// In the player's data folder, which stays held if it is made again while the game runs.
+    explicit FileStorage(const DataFolder& folder, std::shared_ptr<Disk> disk = makeSystemDisk())
+        : _folder(folder.path()), _disk(std::move(disk)), _hold(std::make_shared<FolderHold>(folder.path())) {}
 
     /// A name is made of letters, digits, '-' and '_'.
     std::shared_ptr<Store> open(const std::string& name) override;
@@ -30,6 +34,7 @@ public:
 private:
     std::filesystem::path _folder;
     std::shared_ptr<Disk> _disk;
+    std::shared_ptr<FolderHold> _hold;
     std::map<std::string, std::shared_ptr<Store>> _stores;
 };
 
