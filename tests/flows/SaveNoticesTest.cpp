@@ -148,13 +148,15 @@ TEST_F(SaveNoticesTest, AFreshProfileFromTheDevelopersPanelStillTellsAFailedSave
 }
 
 TEST_F(SaveNoticesTest, AStartFromDamageOrFromAStoreThatDoesNotFitIsToldOnce) {
-    const std::pair<TextKey, std::string> cases[] = {
-        {PROGRESS_STARTED_AFRESH, "damaged"},
-        {PROGRESS_SET_ASIDE, R"({"player0":{"totalCoins":"many"}})"},
+    const std::string unfit = R"({"player0":{"totalCoins":"many"}})";
+    const std::tuple<TextKey, std::string, std::string> cases[] = {
+        {PROGRESS_STARTED_AFRESH, "damaged", "damaged"},
+        {PROGRESS_STARTED_AFRESH, "damaged", "{}"},
+        {PROGRESS_SET_ASIDE, unfit, unfit},
     };
-    for (const auto& [notice, stored] : cases) {
-        for (const char* file : {"Dorv.json", "Dorv.json.bak"})
-            platform::writeFile(dataFolder / file, stored);
+    for (const auto& [notice, stored, copy] : cases) {
+        platform::writeFile(dataFolder / "Dorv.json", stored);
+        platform::writeFile(dataFolder / "Dorv.json.bak", copy);
         launch();
         EXPECT_EQ(nbShowing(notice), 1) << notice.name;
         closeNotice();

@@ -2,6 +2,7 @@
 #include "harness/TempFolder.h"
 #include "platform/core/Json.h"
 #include "platform/store/FileStorage.h"
+#include "platform/store/StoreFile.h"
 #include "support/LogCapture.h"
 #include "support/RuntimeTest.h"
 
@@ -162,11 +163,12 @@ TEST_F(KlnSaveTest, AStoredNameCannotMoveTheRecordOutOfTheNextRunsReach) {
     EXPECT_EQ(next.title, "knight");
 }
 
-TEST_F(KlnSaveTest, AStoredProfileThatDoesNotLoadWholeKeepsTheLastGoodCopy) {
+TEST_F(KlnSaveTest, AStoredProfileThatDoesNotLoadWholeIsKeptAside) {
     const std::pair<const char*, bool> cases[] = {
         {"{}", false},
         {R"({"hero": null})", false},
         {R"({"hero": {"coins": 3, "levels": {"level_0": 1}}})", false},
+        {R"({"hero": {"coins": 3, "newer": [1], "levels": {"level_0": 1, "level_999": 2}}})", false},
         {R"({"other": {}, "hero": {"coins": 3}})", false},
         {R"({"hezo": {"coins": 3}})", true},
         {R"({"hero": 3})", true},
@@ -174,7 +176,7 @@ TEST_F(KlnSaveTest, AStoredProfileThatDoesNotLoadWholeKeepsTheLastGoodCopy) {
         {R"({"hero": {"levels": [1]}})", true},
         {R"({"hero": {"levels": {"level_0": "1"}}})", true},
     };
-    for (const auto& [stored, isCopyKept] : cases) {
+    for (const auto& [stored, isKept] : cases) {
         harness::MemoryStore& next = recorders.storage->store(stored);
         next.preload(stored);
         Hero profile;
@@ -182,8 +184,8 @@ TEST_F(KlnSaveTest, AStoredProfileThatDoesNotLoadWholeKeepsTheLastGoodCopy) {
         save.registerProfile(profile);
         save.registerItem("coins");
         save.registerItem("level_0", "levels", -1);
-        EXPECT_EQ(next.isCopyKept, isCopyKept) << stored;
-        EXPECT_EQ(notices.size(), isCopyKept ? 1 : 0) << stored;
+        EXPECT_EQ(next.isUnfitKept, isKept) << stored;
+        EXPECT_EQ(notices.size(), isKept ? 1 : 0) << stored;
         notices.clear();
     }
 }
@@ -218,8 +220,63 @@ TEST_F(KlnSaveTest, AStoredProfileThatDoesNotFitIsKeptAsideAcrossRuns) {
     EXPECT_FALSE(std::filesystem::exists(folder / "Game.json.unfit-2"));
 }
 
+TEST_F(KlnSaveTest, WhatDoesNotFitOrIsDamagedGivesWayToACopyThatFitsWholeAndHoldsProgress) {
+    const std::string good = R"({"hero":{"coins":4242,"levels":{"level_0":3}}})";
+    const std::string unfit = R"({"hero":{"coins":"many","title":"knight"}})";
+    struct Case {
+        std::string main;
+        std::string copy;
+        int coins;
+        std::string title;
+        std::vector<SaveNotice> notices;
+    };
+    const std::vector<SaveNotice> setAside = {SaveNotice::SetAside};
+    const std::vector<SaveNotice> afresh = {SaveNotice::StartedAfresh};
+    const Case cases[] = {
+        {withCheck(R"({"hero":"x"})"), withCheck(good), 4242, "page", setAside},
+        {withCheck(unfit), withCheck(good), 4242, "page", setAside},
+        {withCheck(R"({"tool":{"size":3}})"), withCheck(good), 4242, "page", setAside},
+        {withCheck(unfit), "{}", 100, "knight", setAside},
+        {withCheck(R"({"hero":{"coins":3,"isNew":"no"}})"), withCheck(R"({"hero":{"title":"squire"}})"), 100, "squire",
+         setAside},
+        {withCheck(unfit), withCheck(R"({"hero":{"coins":"few","title":"squire"}})"), 100, "knight", setAside},
+        {"damaged", withCheck(good), 4242, "page", {}},
+        {"damaged", "{}", 100, "page", afresh},
+        {"damaged", withCheck("{}"), 100, "page", afresh},
+        {"damaged", withCheck(R"({"tool":{"size":3}})"), 100, "page", afresh},
+        {"damaged", withCheck(R"({"hero":"x"})"), 100, "page", afresh},
+    };
+    for (const Case& test : cases) {
+        const harness::TempFolder folder;
+        writeFile(folder / "Game.json", test.main);
+        writeFile(folder / "Game.json.bak", test.copy);
+        for (int run = 0; run < 2; ++run) {
+            runtime.services().storage = std::make_shared<FileStorage>(folder.path());
+            Hero profile;
+            save.bind("Game");
+            save.registerProfile(profile);
+            // As a game stamps its first run, once the profile is registered and before its items are.
+            profile.time = 7;
+            for (const auto& [name, field] : profile.fields())
+                if (field.isScalar())
+                    save.registerItem(name);
+            save.registerItem("level_0", "levels", -1);
+            save.saveAll();
+            EXPECT_EQ(profile.coins, test.coins) << test.main << " beside " << test.copy << ", run " << run;
+            EXPECT_EQ(profile.title, test.title) << test.main << " beside " << test.copy << ", run " << run;
+            EXPECT_EQ(profile.time, 7) << test.main << " beside " << test.copy << ", run " << run;
+            EXPECT_EQ(notices, run == 0 ? test.notices : std::vector<SaveNotice>())
+                << test.main << " beside " << test.copy << ", run " << run;
+            notices.clear();
+        }
+        if (test.coins == 4242 && test.main != "damaged") {
+            EXPECT_EQ(readFile(folder / "Game.json.unfit-1"), test.main);
+        }
+    }
+}
+
 TEST_F(KlnSaveTest, AStoreThatStartedAfreshIsToldOnce) {
-    store.isStartedAfresh = true;
+    store.findings.isDamaged = true;
     load(hero);
     load(hero);
     EXPECT_THAT(notices, ElementsAre(SaveNotice::StartedAfresh));

@@ -3,6 +3,7 @@
 #include "platform/core/Json.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/FileStorage.h"
+#include "platform/store/StoreFile.h"
 #include "support/LogCapture.h"
 #include "support/SavedProgress.h"
 
@@ -31,6 +32,8 @@ public:
     int nbSteps = 0;
     /// What else happens at the faulty step, before it fails.
     std::function<void()> atFault;
+    /// As a folder that can be read and not changed.
+    bool isReadOnly = false;
 
     std::optional<std::string> read(const Path& file) override {
         step();
@@ -38,6 +41,7 @@ public:
     }
 
     void write(const Path& file, const std::string& bytes) override {
+        refuseIfReadOnly();
         _disk->write(file, bytes.substr(0, bytes.size() / 2));
         _unsynced.insert(file);
         step();
@@ -50,6 +54,7 @@ public:
     }
 
     void rename(const Path& from, const Path& to) override {
+        refuseIfReadOnly();
         step();
         _disk->rename(from, to);
         if (_unsynced.erase(from))
@@ -57,6 +62,7 @@ public:
     }
 
     void remove(const Path& file) override {
+        refuseIfReadOnly();
         step();
         _disk->remove(file);
     }
@@ -65,6 +71,11 @@ public:
     void makeFolder(const Path& folder) override { _disk->makeFolder(folder); }
 
 private:
+    void refuseIfReadOnly() const {
+        if (isReadOnly)
+            throw std::runtime_error("The folder is read-only");
+    }
+
     void step() {
         if (nbSteps++ != faultyStep)
             return;
@@ -83,8 +94,7 @@ private:
 
 class StoreTest : public Test {
 protected:
-    /// Write, sync, rename and the folder's sync; then three more for the copy.
-    static constexpr int NB_VITAL_STEPS = 4;
+    /// The copy's write, sync and rename, the same for the file, and the folder's sync.
     static constexpr int NB_STEPS = 7;
 
     /// As a new run of the program does.
@@ -104,6 +114,7 @@ protected:
 
     harness::TempFolder folder;
     fs::path file = folder / "Game.json";
+    fs::path copy = folder / "Game.json.bak";
     std::shared_ptr<FaultyDisk> disk = std::make_shared<FaultyDisk>();
     LogCapture output;
 };
@@ -134,26 +145,33 @@ TEST_F(StoreTest, AKillAtAnyStepLeavesTheOldStoreOrTheNew) {
     }
 }
 
-TEST_F(StoreTest, AFailedStepIsReportedLeavesTheOldStoreAndCanBeRetried) {
-    for (int step = 0; step < NB_VITAL_STEPS; ++step) {
+TEST_F(StoreTest, AFailedStepIsReportedLeavesTheOldStoreAndTheNextFlushWritesBothFiles) {
+    for (int step = 0; step < NB_STEPS; ++step) {
         const auto store = open();
         const int coinsBefore = savedCoins();
         breakStep(step, false);
-        EXPECT_THROW(save(*store, step), std::runtime_error);
-        EXPECT_EQ(savedCoins(), coinsBefore);
-        EXPECT_FALSE(fs::exists(folder / "Game.json.tmp"));
+        EXPECT_THROW(save(*store, step), std::runtime_error) << step;
+        EXPECT_EQ(savedCoins(), coinsBefore) << step;
+        EXPECT_FALSE(fs::exists(folder / "Game.json.tmp")) << step;
+        EXPECT_FALSE(fs::exists(folder / "Game.json.bak.tmp")) << step;
         store->flush(0);
-        EXPECT_EQ(savedCoins(), step);
+        EXPECT_EQ(savedCoins(), step) << step;
+        fs::remove(file);
+        EXPECT_EQ(savedCoins(), step) << "the copy, after " << step;
     }
 }
 
-TEST_F(StoreTest, AFailureOfTheCopyAloneIsNoFailure) {
-    for (int step = NB_VITAL_STEPS; step < NB_STEPS; ++step) {
-        const auto store = open();
-        breakStep(step, false);
-        save(*store, step);
-        EXPECT_EQ(savedCoins(), step);
-    }
+TEST_F(StoreTest, AFileLeftInDoubtIsWrittenAgainAtTheNextFlush) {
+    const auto store = open();
+    save(*store, 1);
+    // The folder's sync fails, and so does putting the file back.
+    breakStep(NB_STEPS - 1, false);
+    disk->atFault = [this] { disk->faultyStep = disk->nbSteps; };
+    EXPECT_THROW(save(*store, 2), std::runtime_error);
+    const int nbStepsBefore = disk->nbSteps;
+    store->flush(0);
+    EXPECT_GT(disk->nbSteps, nbStepsBefore);
+    EXPECT_EQ(savedCoins(), 2);
 }
 
 TEST_F(StoreTest, EachDamagedFileIsSetAsideAndTheCopyUsed) {
@@ -325,36 +343,134 @@ TEST_F(StoreTest, AnyFlippedBitIsSeenAndTheCopyKeepsTheProgress) {
     EXPECT_EQ(nbSetAside, static_cast<int>(sound.size()));
 }
 
-TEST_F(StoreTest, AStoreThatLoadedInPartKeepsItsCopyAndIsSetAsideOnce) {
-    save(*open(), 5);
-    const std::string loaded = readFile(file);
-    const auto store = open();
-    EXPECT_TRUE(store->keepCopy());
-    EXPECT_FALSE(store->keepCopy());
-    EXPECT_THAT(output.lines, ElementsAre(HasSubstr("set aside as " + (folder / "Game.json.unfit-1").string())));
-    save(*store, 6);
-    fs::remove(file);
-    EXPECT_EQ(savedCoins(), 5);
-    EXPECT_EQ(readFile(folder / "Game.json.unfit-1"), loaded);
-
-    fs::remove(folder / "Game.json.unfit-1");
-    EXPECT_TRUE(open()->keepCopy()) << "the copy, from which the store loaded";
-    EXPECT_FALSE(open()->keepCopy()) << "the same bytes, for a run that saved nothing";
-    EXPECT_FALSE(fs::exists(folder / "Game.json.unfit-2"));
-    EXPECT_EQ(readFile(folder / "Game.json.unfit-1"), loaded);
+TEST_F(StoreTest, AStoreThatDoesNotFitIsKeptOnceHoweverOftenItComesBack) {
+    save(*open(), 1);
+    const std::string first = readFile(file);
+    save(*open(), 2);
+    const std::string second = readFile(file);
+    std::vector<bool> kept;
+    for (const std::string* bytes : {&first, &second, &second, &first, &first}) {
+        writeFile(file, *bytes);
+        const auto store = open();
+        kept.push_back(store->keepUnfit());
+        EXPECT_FALSE(store->keepUnfit());
+    }
+    EXPECT_THAT(kept, ElementsAre(true, true, false, false, false));
+    EXPECT_EQ(readFile(folder / "Game.json.unfit-1"), first);
+    EXPECT_EQ(readFile(folder / "Game.json.unfit-2"), second);
+    EXPECT_FALSE(fs::exists(folder / "Game.json.unfit-3"));
 }
 
-TEST_F(StoreTest, AClearedStoreDoesNotComeBackFromItsCopy) {
-    for (const bool isCopyKept : {false, true}) {
+TEST_F(StoreTest, WhatDoesNotFitGivesWayToTheCopyWhichThenFollowsEverySave) {
+    save(*open(), 1);
+    const std::string first = readFile(file);
+    save(*open(), 2);
+    writeFile(file, first);
+    const auto store = open();
+    std::vector<int> offered = {store->data()["coins"]};
+    EXPECT_TRUE(store->keepUnfit());
+    while (store->loadNext()) {
+        offered.push_back(store->data()["coins"]);
+        store->keepUnfit();
+    }
+    EXPECT_THAT(offered, ElementsAre(1, 2, 1)) << "the copy, then what was loaded first";
+    EXPECT_EQ(readFile(folder / "Game.json.unfit-1"), first);
+
+    save(*store, 6);
+    save(*store, 7);
+    fs::remove(file);
+    EXPECT_EQ(savedCoins(), 7);
+}
+
+TEST_F(StoreTest, AStoreThatDoesNotFitIsNeverWrittenOverBeforeItIsSetAside) {
+    save(*open(), 1);
+    const std::string inCopy = readFile(file);
+    save(*open(), 2);
+    const std::string inFile = readFile(file);
+    writeFile(copy, inCopy);
+    disk->isReadOnly = true;
+    const auto store = open();
+    EXPECT_TRUE(store->keepUnfit());
+    EXPECT_TRUE(store->loadNext());
+    EXPECT_TRUE(store->keepUnfit());
+    EXPECT_THAT(output.lines, Each(HasSubstr("cannot be set aside yet")));
+
+    EXPECT_THROW(save(*store, 3), std::runtime_error);
+    disk->isReadOnly = false;
+    save(*store, 3);
+    EXPECT_EQ(savedCoins(), 3);
+    EXPECT_EQ(readFile(folder / "Game.json.unfit-1"), inCopy) << "the copy is written first";
+    EXPECT_EQ(readFile(folder / "Game.json.unfit-2"), inFile);
+}
+
+TEST_F(StoreTest, AStoreThatAGameWroteButThisOneCannotReadIsSetAsideAsUnfit) {
+    const std::string unreadable[] = {"{\"a\":" + std::string(70, '[') + std::string(70, ']') + "}", R"({"a":1e309})"};
+    for (const std::string& text : unreadable) {
+        save(*open(), 5);
+        writeFile(file, withCheck(text));
+        output.lines.clear();
+        const auto store = open();
+        EXPECT_EQ(store->data()["coins"], 5) << text;
+        EXPECT_TRUE(store->takeFindings().isUnfitKept) << text;
+        EXPECT_THAT(output.lines, ElementsAre(HasSubstr("does not fit"), HasSubstr("last good copy"))) << text;
+    }
+    EXPECT_EQ(readFile(folder / "Game.json.unfit-1"), withCheck(unreadable[0]));
+    EXPECT_EQ(readFile(folder / "Game.json.unfit-2"), withCheck(unreadable[1]));
+    EXPECT_FALSE(fs::exists(folder / "Game.json.damaged-1"));
+}
+
+TEST_F(StoreTest, WhatCouldNotBeReadBackIsNeverWritten) {
+    const auto store = open();
+    save(*store, 5);
+    const std::string saved = readFile(file);
+    // Of the largest file that can be read.
+    const std::size_t longestName = MAX_FILE_SIZE - saved.size() - std::string(R"(,"name":"")").size();
+    Json deep = 1;
+    for (int depth = 0; depth < 70; ++depth)
+        deep = Json::array({deep});
+    for (const Json& refused : {Json(std::string(longestName + 1, 'x')), deep}) {
+        store->data()["name"] = refused;
+        EXPECT_THROW(store->flush(0), std::runtime_error);
+        EXPECT_EQ(readFile(file), saved);
+        EXPECT_EQ(readFile(copy), saved);
+    }
+}
+
+TEST_F(StoreTest, WhatCannotBeReadAtTheCopysNameIsSetAsideBeforeTheCopyIsWritten) {
+    save(*open(), 5);
+    fs::remove(copy);
+    fs::create_directories(copy / "inside");
+    disk->isReadOnly = true;
+    const auto store = open();
+    EXPECT_EQ(store->data()["coins"], 5);
+    EXPECT_THAT(output.lines, ElementsAre(HasSubstr("cannot be set aside")));
+    EXPECT_FALSE(store->takeFindings().isDamaged) << "the file itself is sound";
+    EXPECT_THROW(store->flush(0), std::runtime_error);
+
+    disk->isReadOnly = false;
+    store->flush(0);
+    EXPECT_TRUE(fs::is_directory(folder / "Game.json.bak.damaged-1/inside"));
+    fs::remove(file);
+    EXPECT_EQ(savedCoins(), 5);
+}
+
+TEST_F(StoreTest, AClearedStoreDoesNotComeBackFromItsCopyAndAFailedClearLosesNothing) {
+    for (int step = 0; step < NB_STEPS; ++step) {
         const auto store = open();
         save(*store, 5);
-        if (isCopyKept)
-            open()->keepCopy();
-        store->clear();
-        EXPECT_EQ(store->data(), Json::object());
+        breakStep(step, false);
+        EXPECT_THROW(store->clear(), std::runtime_error) << step;
+        EXPECT_EQ(savedCoins(), 5) << "the copy is emptied first, " << step;
+        store->flush(0);
         fs::remove(file);
-        EXPECT_EQ(savedCoins(), -1) << isCopyKept;
+        EXPECT_EQ(savedCoins(), 5) << "the next flush writes the copy, " << step;
     }
+    const auto store = open();
+    save(*store, 5);
+    store->clear();
+    EXPECT_EQ(store->data(), Json::object());
+    fs::remove(file);
+    EXPECT_EQ(savedCoins(), -1);
 }
 
 TEST_F(StoreTest, TheMemberCheckAtTheTopIsTheFilesOwn) {
@@ -374,11 +490,11 @@ TEST_F(StoreTest, TheMemberCheckAtTheTopIsTheFilesOwn) {
     EXPECT_FALSE(fs::exists(folder / "Game.json.damaged-1"));
 }
 
-TEST_F(StoreTest, AFolderThatCannotBeMadeIsNamedWithItsCause) {
+TEST_F(StoreTest, AFolderThatCannotBeUsedIsNamedWithItsCause) {
     writeFile(folder / "in-the-way", "");
     EXPECT_THAT([&] { FileStorage(folder / "in-the-way").open("Game"); },
                 ThrowsMessage<std::runtime_error>(
-                    StrEq("Cannot make the folder " + (folder / "in-the-way").string() + ": Not a directory")));
+                    StrEq("Cannot look into the folder " + (folder / "in-the-way").string() + ": Not a directory")));
 
     const auto store = FileStorage(folder / "new/game").open("Game");
     writeFile(folder / "new", "");
@@ -394,6 +510,29 @@ TEST_F(StoreTest, ADataFolderServesOneInstanceAtATime) {
         EXPECT_THAT([&] { DataFolder second(path); }, ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
     }
     EXPECT_NO_THROW(DataFolder{path});
+}
+
+TEST_F(StoreTest, ADataFolderMadeAgainWhileTheGameRunsIsHeldAsAtStart) {
+    const fs::path path = folder / "data";
+    const auto alreadyRunning = ThrowsMessage<std::runtime_error>(HasSubstr("already running"));
+    for (const bool isMoved : {true, false}) {
+        const DataFolder first(path);
+        const auto store = FileStorage(first).open("Game");
+        save(*store, 1);
+        if (isMoved)
+            fs::rename(path, folder / "moved");
+        else
+            fs::remove_all(path);
+        save(*store, 2);
+        EXPECT_THAT([&] { DataFolder second(path); }, alreadyRunning) << isMoved;
+        fs::remove_all(folder / "moved");
+    }
+
+    const DataFolder first(path);
+    const auto store = FileStorage(first).open("Game");
+    fs::remove_all(path);
+    const DataFolder second(path);
+    EXPECT_THAT([&] { save(*store, 3); }, alreadyRunning) << "another game has made it again first";
 }
 
 } // namespace

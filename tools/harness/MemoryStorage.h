@@ -18,18 +18,20 @@ public:
     /// How flushes end from now on. A failure also fails `clear`.
     Outcome outcome = Outcome::Success;
     int nbFlushes = 0;
-    /// Whether the program said that part of what it loaded could not be used. The first time, it counts as set aside.
-    bool isCopyKept = false;
-    /// As if what an earlier run saved had been found damaged.
-    bool isStartedAfresh = false;
+    /// Whether the program said that part of what it loaded could not be used. The first time, it counts as kept.
+    bool isUnfitKept = false;
+    /// What opening found, as if an earlier run had left it.
+    platform::StoreFindings findings;
     /// What a kill would have left after each successful flush, oldest first.
     std::vector<std::string> history;
 
     platform::Json& data() override { return *_data; }
     platform::FlushStatus flush(std::size_t minSize) override;
     void clear() override;
-    bool keepCopy() override { return !std::exchange(isCopyKept, true); }
-    bool takeFreshStart() override { return std::exchange(isStartedAfresh, false); }
+    bool keepUnfit() override { return !std::exchange(isUnfitKept, true); }
+    /// It keeps no copy.
+    bool loadNext() override { return false; }
+    platform::StoreFindings takeFindings() override { return std::exchange(findings, {}); }
 
     /// Ends a pending flush.
     void settle(bool hasSucceeded);

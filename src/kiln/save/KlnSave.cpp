@@ -5,6 +5,9 @@
 #include "platform/core/Log.h"
 #include "platform/services/Services.h"
 
+#include <map>
+#include <vector>
+
 namespace kiln {
 namespace {
 
@@ -20,6 +23,22 @@ Json& recordIn(Json& parent, const std::string& key, bool& isWhole) {
 
 } // namespace
 
+struct KlnSave::Registration {
+    struct Item {
+        std::string varName;
+        std::string containerName;
+        Json value;
+    };
+
+    /// Each field that items have been registered in, as it was before the first of them.
+    std::map<std::string, Json> fieldsBefore;
+    std::vector<Item> items;
+};
+
+KlnSave::KlnSave() : _registration(std::make_unique<Registration>()) {}
+
+KlnSave::~KlnSave() = default;
+
 bool KlnSave::bind(const std::string& storeName) {
     destroy();
     try {
@@ -30,8 +49,8 @@ bool KlnSave::bind(const std::string& storeName) {
         return false;
     }
     _name = storeName;
-    if (_store->takeFreshStart())
-        noticed.emit(SaveNotice::StartedAfresh);
+    _findings = _store->takeFindings();
+    _hasStartedAfresh = _hasToldSetAside = false;
     return true;
 }
 
@@ -39,32 +58,32 @@ void KlnSave::registerProfile(KlnSaveProfile& profile) {
     _isFollowingProfile = false;
     _profile = &profile;
     _recordName = profile.name;
+    *_registration = {};
+    _hasLookedEverywhere = false;
     if (!_store)
         return;
-    Json& root = _store->data();
-    const bool hasRecord = root.contains(_recordName) && !root[_recordName].is_null();
-    // Other records without this one: it has lost its name.
-    bool isWhole = hasRecord || root.size() == root.count(_recordName);
-    recordIn(root, _recordName, isWhole);
-    noteWhether(isWhole);
+    const bool isWhole = prepareRecord();
+    const StoreFindings findings = std::exchange(_findings, {});
+    // Damage, and in its place nothing of the profile: whatever else the store held is no progress of the player's.
+    if (findings.isDamaged && !_holdsProgress) {
+        _hasStartedAfresh = true;
+        noticed.emit(SaveNotice::StartedAfresh);
+    }
+    if (findings.isUnfitKept)
+        tellSetAside();
+    if (!isWhole)
+        lookFurther();
 }
 
 void KlnSave::registerItem(const std::string& varName, const std::string& containerName, const Json& value) {
-    KlnSaveProfile& profile = requireProfile();
-    const std::string path = containerName.empty() ? varName : containerName + "." + varName;
-    Json nowhere = Json::object();
-    bool isWhole = true;
-    Json& record = _store ? recordIn(*data(), _recordName, isWhole) : nowhere;
-    Json& stored = (containerName.empty() ? record : recordIn(record, containerName, isWhole))[varName];
-
-    if (!stored.is_null() && profile.trySet(path, stored)) {
-        noteWhether(isWhole);
-        return;
-    }
-    noteWhether(isWhole && stored.is_null());
-    if (!value.is_null())
-        profile.set(path, value);
-    stored = profile.get(path);
+    const KlnSaveProfile& profile = requireProfile();
+    const std::string& fieldName = containerName.empty() ? varName : containerName;
+    if (!_registration->fieldsBefore.contains(fieldName))
+        _registration->fieldsBefore.emplace(fieldName, profile.get(fieldName));
+    const bool isWhole = loadItem(varName, containerName, value);
+    _registration->items.push_back({varName, containerName, value});
+    if (!isWhole)
+        lookFurther();
 }
 
 void KlnSave::registerItem(const std::string& varName, const std::string& containerName) {
@@ -170,11 +189,68 @@ KlnSave::Result KlnSave::write(std::size_t minFileSize) {
     return PENDING;
 }
 
-void KlnSave::noteWhether(bool isWhole) {
-    if (isWhole || !_store)
+bool KlnSave::prepareRecord() {
+    Json& root = _store->data();
+    const auto found = root.find(_recordName);
+    const bool hasRecord = found != root.end() && !found->is_null();
+    _holdsProgress = hasRecord && found->is_object() && !found->empty();
+    // Other records without this one: it has lost its name.
+    bool isWhole = hasRecord || root.size() == root.count(_recordName);
+    recordIn(root, _recordName, isWhole);
+    return isWhole;
+}
+
+bool KlnSave::loadItem(const std::string& varName, const std::string& containerName, const Json& value) {
+    KlnSaveProfile& profile = requireProfile();
+    const std::string path = containerName.empty() ? varName : containerName + "." + varName;
+    Json nowhere = Json::object();
+    bool isWhole = true;
+    Json& record = _store ? recordIn(*data(), _recordName, isWhole) : nowhere;
+    Json& stored = (containerName.empty() ? record : recordIn(record, containerName, isWhole))[varName];
+
+    if (!stored.is_null() && profile.trySet(path, stored))
+        return isWhole;
+    const bool wasAbsent = stored.is_null();
+    if (!value.is_null())
+        profile.set(path, value);
+    stored = profile.get(path);
+    return isWhole && wasAbsent;
+}
+
+void KlnSave::lookFurther() {
+    // Once the record is the profile, nothing stored is read any more.
+    if (!_store || _hasLookedEverywhere || _isFollowingProfile)
         return;
-    log::debug("KlnSave: part of the stored profile does not fit it; its last good copy is kept");
-    if (_store->keepCopy())
+    log::debug("KlnSave: part of the stored profile does not fit it");
+    bool isUnfit = true;
+    for (;;) {
+        // What holds nothing of the player's goes unmentioned after damage, which the player has heard of.
+        if (isUnfit && _store->keepUnfit() && !(_hasStartedAfresh && !_holdsProgress))
+            tellSetAside();
+        if (!_store->loadNext())
+            break;
+        const Fit fit = refill();
+        if (fit == Fit::WHOLE)
+            return;
+        isUnfit = fit == Fit::IN_PART;
+    }
+    _hasLookedEverywhere = true;
+}
+
+KlnSave::Fit KlnSave::refill() {
+    KlnSaveProfile& profile = requireProfile();
+    for (const auto& [fieldName, before] : _registration->fieldsBefore)
+        profile.trySet(fieldName, before);
+    bool isWhole = prepareRecord();
+    for (const Registration::Item& item : _registration->items)
+        isWhole = loadItem(item.varName, item.containerName, item.value) && isWhole;
+    if (!isWhole)
+        return Fit::IN_PART;
+    return _holdsProgress ? Fit::WHOLE : Fit::WITHOUT_PROGRESS;
+}
+
+void KlnSave::tellSetAside() {
+    if (!std::exchange(_hasToldSetAside, true))
         noticed.emit(SaveNotice::SetAside);
 }
 

@@ -9,7 +9,7 @@ namespace kiln {
 enum class SaveNotice {
     /// A write failed, or there is no store. Told again only after a write has worked.
     NotSaved,
-    /// Nothing that was stored could be used: the profile has its defaults.
+    /// What was stored was damaged and nothing of the profile could be found in its place: it has its defaults.
     StartedAfresh,
     /// What was stored does not fit the profile, and it has been kept aside for a game that can use it.
     SetAside,
@@ -19,6 +19,9 @@ enum class SaveNotice {
 /// `saveAll` after every change worth keeping. Without a store the profile gets its defaults and the game goes on.
 class KlnSave : public Owner {
 public:
+    KlnSave();
+    ~KlnSave() override;
+
     /// Told whether the write succeeded. A pending write tells it false at once, and the outcome later.
     using Completion = std::function<void(bool)>;
 
@@ -31,7 +34,8 @@ public:
     void registerProfile(KlnSaveProfile& profile);
     /// Loads a field, or an entry of a container, from the store. When the store has nothing that fits, the item takes
     /// `value`, or with null stays as it is, and is put in the store. Throws std::logic_error without a profile.
-    /// Something stored that does not fit, like a record that has lost its name, keeps the store's last good copy.
+    /// Something stored that does not fit, like a record that has lost its name, is kept aside, and the profile is
+    /// filled again from the store's last good copy when that fits whole.
     void registerItem(const std::string& varName, const std::string& containerName, const Json& value);
     /// The same without a default.
     void registerItem(const std::string& varName, const std::string& containerName = "");
@@ -66,11 +70,21 @@ protected:
     virtual bool checkBinding();
 
 private:
+    struct Registration;
+    enum class Fit { WHOLE, WITHOUT_PROGRESS, IN_PART };
+
     KlnSaveProfile& requireProfile() const;
     void followProfile();
     Result write(std::size_t minFileSize);
-    /// A profile that did not load whole must not take the place of the last good copy.
-    void noteWhether(bool isWhole);
+    /// Makes sure that the store holds a record for the profile. False when what it held there does not fit.
+    bool prepareRecord();
+    /// False when what was stored for it does not fit.
+    bool loadItem(const std::string& varName, const std::string& containerName, const Json& value);
+    /// What was loaded does not fit: it is kept aside, and what else the store holds is tried in turn.
+    void lookFurther();
+    /// The items registered so far, filled again from what the store now holds.
+    Fit refill();
+    void tellSetAside();
     void noteFailure(const std::exception& error);
     void warnOnce();
 
@@ -78,6 +92,14 @@ private:
     std::shared_ptr<Store> _store;
     KlnSaveProfile* _profile = nullptr;
     std::string _recordName;
+    std::unique_ptr<Registration> _registration;
+    StoreFindings _findings;
+    /// Whether the profile's record in the store held anything.
+    bool _holdsProgress = false;
+    /// Whether the store has nothing more to offer in place of what does not fit.
+    bool _hasLookedEverywhere = false;
+    bool _hasStartedAfresh = false;
+    bool _hasToldSetAside = false;
     bool _isFollowingProfile = false;
     Completion _onComplete;
     bool _closeRequested = false;

@@ -1,13 +1,14 @@
 #include "platform/store/FileStorage.h"
 
+#include "platform/core/FileSet.h"
 #include "platform/core/Json.h"
 #include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
+#include "platform/store/StoreFile.h"
 
-#include <array>
 #include <cctype>
-#include <cstdint>
-#include <set>
+#include <system_error>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -23,185 +24,171 @@ bool isPlainName(const std::string& name) {
     return !name.empty() && std::all_of(name.begin(), name.end(), isPlain);
 }
 
-/// The check ends the object as a member of its own, on a line of its own. The store's text is otherwise one line, so
-/// nothing else in a file can be taken for it, and older files, which lack it, are told apart.
-constexpr const char* CHECK_KEY = "check";
-constexpr std::string_view CHECK_OPENING = "\n\"check\":\"";
-constexpr std::string_view CHECK_CLOSING = "\"}";
+constexpr std::string_view DAMAGED = "damaged";
+constexpr std::string_view UNFIT = "unfit";
 
-/// CRC-32, as in PNG and zip: it misses no change of one bit, nor of a run of up to 32.
-std::uint32_t crc32(std::string_view bytes) {
-    static const auto TABLE = [] {
-        std::array<std::uint32_t, 256> table{};
-        for (std::uint32_t index = 0; index < table.size(); ++index) {
-            std::uint32_t value = index;
-            for (int bit = 0; bit < 8; ++bit)
-                value = value & 1 ? 0xEDB88320 ^ (value >> 1) : value >> 1;
-            table[index] = value;
-        }
-        return table;
-    }();
-    std::uint32_t crc = 0xFFFFFFFF;
-    for (const char byte : bytes)
-        crc = TABLE[(crc ^ static_cast<unsigned char>(byte)) & 0xFF] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFF;
-}
+/// One of the two files of a store, as this run knows it.
+struct Slot {
+    /// What was found there and could not be set aside yet: nothing writes over it until it has been.
+    struct Guard {
+        std::string_view kind;
+        /// Of a store that does not fit, so that a copy of them already kept lets it go.
+        std::string bytes;
+    };
 
-std::string toHex(std::uint32_t number) {
-    std::string digits(8, '0');
-    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit, number >>= 4)
-        *digit = "0123456789abcdef"[number & 0xF];
-    return digits;
-}
+    Path path;
+    /// The bytes of the store that it held when the store was opened, even once they have been set aside or replaced.
+    std::optional<std::string> loaded;
+    /// What it holds, without its check; nothing when there is no such file, or no store in it.
+    std::optional<std::string> written;
+    /// Whether it holds `written` with its check, for sure. Otherwise the next flush writes it whatever it holds: a
+    /// file from before checks gets its check so, and one that a failure left in doubt is made sure of.
+    bool isExact = false;
+    /// Whether the store has been told that what was loaded from it does not fit.
+    bool isToldUnfit = false;
+    std::optional<Guard> notSetAside;
 
-/// The file for an object's text: still JSON, with its check as the last member.
-std::string withCheck(const std::string& text) {
-    const bool isEmpty = text == "{}";
-    return text.substr(0, text.size() - 1) + (isEmpty ? "" : ",") + std::string(CHECK_OPENING) + toHex(crc32(text)) +
-           std::string(CHECK_CLOSING);
-}
-
-struct StoreFile {
-    Json data;
-    bool isChecked;
+    bool holds(const std::string& text) const { return isExact && written == text; }
 };
-
-/// The object that a file holds, exactly as it was written, checked or not, less any member of the check's name.
-/// Throws std::runtime_error otherwise.
-StoreFile readStoreFile(const std::string& bytes) {
-    const std::size_t check = bytes.rfind(CHECK_OPENING);
-    if (check == std::string::npos) {
-        // Written before files had a check: then the text was always this one line.
-        Json data = parseJsonObject(bytes);
-        if (toJsonText(data) != bytes)
-            throw std::runtime_error("it is not as the game wrote it");
-        // A check that an older game kept as a member when it saved: it no longer checks anything.
-        data.erase(CHECK_KEY);
-        return {std::move(data), false};
-    }
-    std::string text = bytes.substr(0, check);
-    if (text.ends_with(','))
-        text.back() = '}';
-    else
-        text += '}';
-    if (withCheck(text) != bytes)
-        throw std::runtime_error("it has changed since it was written");
-    Json data = parseJsonObject(text);
-    data.erase(CHECK_KEY);
-    return {std::move(data), true};
-}
 
 class FileStore : public Store {
 public:
-    FileStore(Path file, std::shared_ptr<Disk> disk)
-        : _file(std::move(file)), _copy(withSuffix(_file, ".bak")), _disk(std::move(disk)) {
-        if (load(_file))
-            _written = toJsonText(_data);
-        else if (load(_copy))
-            log::error("Using the last good copy, ", _copy.string());
-        else if (_hasFoundDamage) {
-            _hasStartedAfresh = true;
-            log::error("There is no good copy of ", _file.string(), ": starting afresh");
+    FileStore(Path file, std::shared_ptr<Disk> disk, std::shared_ptr<FolderHold> hold)
+        : _main{std::move(file)}, _copy{withSuffix(_main.path, ".bak")}, _disk(std::move(disk)),
+          _hold(std::move(hold)) {
+        const bool hasMain = load(_main);
+        const bool hasCopy = load(_copy);
+        _findings.isDamaged = _hasFoundDamage && !hasMain;
+        if (hasMain) {
+            use(_main);
+            if (hasCopy)
+                _untried = {&_copy, &_main};
+        } else if (hasCopy) {
+            use(_copy);
+            log::error("Using the last good copy, ", _copy.path.string());
+        } else if (_findings.isDamaged) {
+            log::error("There is no good copy of ", _main.path.string(), ": starting afresh");
         }
     }
+
+    FileStore(const FileStore&) = delete;
+    FileStore& operator=(const FileStore&) = delete;
+    ~FileStore() override = default;
 
     Json& data() override { return _data; }
 
     FlushStatus flush(std::size_t /*minSize*/) override {
         _data.erase(CHECK_KEY);
-        const std::string text = toJsonText(_data);
-        if (saveFile(text) && !_isCopyKept)
-            attempt([&] { replace(_copy, text); });
+        save(toJsonText(_data));
         return FlushStatus::Flushed;
     }
 
     void clear() override {
-        const std::string empty = toJsonText(Json::object());
-        // Whatever the copy was kept for, it must not bring the wiped progress back; first, so that a failure leaves
-        // the store as it was.
-        _disk->makeFolder(_file.parent_path());
-        replace(_copy, empty);
-        saveFile(empty);
-        _isCopyKept = false;
-        _loaded.reset();
-        _data.clear();
+        save(toJsonText(Json::object()));
+        _data = Json::object();
     }
 
-    bool keepCopy() override {
-        _isCopyKept = true;
-        if (!_loaded)
+    bool keepUnfit() override {
+        if (!_current || std::exchange(_current->isToldUnfit, true))
             return false;
-        const Loaded loaded = *std::exchange(_loaded, std::nullopt);
-        return setAsideUnfit(loaded);
+        return setAsideUnfit(*_current, *_current->loaded, "");
     }
 
-    bool takeFreshStart() override { return std::exchange(_hasStartedAfresh, false); }
+    bool loadNext() override {
+        if (_untried.empty())
+            return false;
+        use(*_untried.front());
+        _untried.erase(_untried.begin());
+        return true;
+    }
+
+    StoreFindings takeFindings() override { return std::exchange(_findings, {}); }
 
 private:
-    /// The file that the store was loaded from, as it was then.
-    struct Loaded {
-        Path file;
-        std::string bytes;
-    };
-
-    /// False when there is no file, or when it was damaged. A file that is there but cannot be read is damage too;
-    /// only a folder that cannot even be looked into keeps the store from opening.
-    bool load(const Path& file) {
+    /// False when there is no file, or when what it holds cannot be used: damage, or a store that this game cannot
+    /// read, which is kept aside.
+    bool load(Slot& slot) {
+        std::optional<std::string> bytes;
         try {
-            auto bytes = _disk->read(file);
-            if (!bytes)
-                return false;
-            StoreFile read = readStoreFile(*bytes);
-            _data = std::move(read.data);
-            _isChecked = read.isChecked;
-            _loaded = Loaded{file, std::move(*bytes)};
-            return true;
+            bytes = _disk->read(slot.path);
         } catch (const std::runtime_error& error) {
-            if (!isThere(file))
-                return false;
-            setAside(file, error.what());
+            // A file that is there but cannot be read is damage too.
+            if (isInFolder(slot.path))
+                setAside(slot, error.what());
             return false;
         }
+        if (!bytes)
+            return false;
+        try {
+            slot.written = toJsonText(readStoreFile(*bytes, slot.isExact));
+            slot.loaded = std::move(bytes);
+            return true;
+        } catch (const UnreadableStore& error) {
+            _findings.isUnfitKept = setAsideUnfit(slot, *bytes, error.what()) || _findings.isUnfitKept;
+        } catch (const std::runtime_error& error) {
+            setAside(slot, error.what());
+        }
+        return false;
     }
 
-    /// Throws when the folder cannot be looked into, naming the folder and why.
-    bool isThere(const Path& file) {
+    void use(Slot& slot) {
+        bool isChecked = false;
+        _data = readStoreFile(*slot.loaded, isChecked);
+        _current = &slot;
+    }
+
+    /// Whether anything has the name. Throws, naming the folder and why, when the folder cannot be looked into.
+    bool isInFolder(const Path& file) {
+        std::string why;
         try {
             return _disk->exists(file);
-        } catch (const std::runtime_error&) {
-            _disk->makeFolder(file.parent_path());
-            throw;
+        } catch (const std::system_error& error) {
+            why = error.code().message();
+        } catch (const std::runtime_error& error) {
+            why = error.what();
         }
+        throw std::runtime_error("Cannot look into the folder " + file.parent_path().string() + ": " + why);
     }
 
-    void setAside(const Path& file, const std::string& why) {
+    void setAside(Slot& slot, const std::string& why) {
         _hasFoundDamage = true;
         try {
-            const Path aside = freeNameBeside(file, DAMAGED);
-            _disk->rename(file, aside);
-            log::error(file.string(), " is damaged (", why, ") and has been set aside as ", aside.string());
+            const Path aside = freeNameFor(slot, DAMAGED);
+            _disk->rename(slot.path, aside);
+            log::error(slot.path.string(), " is damaged (", why, ") and has been set aside as ", aside.string());
         } catch (const std::runtime_error& error) {
-            _notSetAside.insert(file);
-            log::error(file.string(), " is damaged (", why, ") and cannot be set aside: ", error.what());
+            slot.notSetAside = Slot::Guard{DAMAGED, ""};
+            log::error(slot.path.string(), " is damaged (", why, ") and cannot be set aside: ", error.what());
         }
     }
 
-    /// Kept, under the store's name, for a game that can read it all. Once: a file just like the last one set aside
-    /// stays where it is.
-    bool setAsideUnfit(const Loaded& loaded) {
+    /// Kept, under the store's name, for a game that can read it all. Once: bytes that a store kept before holds stay
+    /// where they are, to be written over. True when they are kept now, set aside or guarded until they can be.
+    bool setAsideUnfit(Slot& slot, const std::string& bytes, const std::string& why) {
+        const std::string fit = why.empty() ? " does not fit this game" : " does not fit this game (" + why + ")";
         try {
-            const int number = freeNumberBeside(_file, UNFIT);
-            if (number > 1 && holds(numberedName(_file, UNFIT, number - 1), loaded.bytes))
+            if (isKept(bytes))
                 return false;
-            const Path aside = numberedName(_file, UNFIT, number);
-            _disk->rename(loaded.file, aside);
-            if (loaded.file == _file)
-                _written.reset();
-            log::error(loaded.file.string(), " does not fit this game and has been set aside as ", aside.string());
-            return true;
+            const Path aside = freeNameFor(slot, UNFIT);
+            _disk->rename(slot.path, aside);
+            slot.written.reset();
+            slot.isExact = false;
+            log::error(slot.path.string(), fit, " and has been set aside as ", aside.string());
         } catch (const std::runtime_error& error) {
-            log::error(loaded.file.string(), " does not fit this game and cannot be set aside: ", error.what());
-            return false;
+            slot.notSetAside = Slot::Guard{UNFIT, bytes};
+            log::error(slot.path.string(), fit, " and cannot be set aside yet: ", error.what());
+        }
+        return true;
+    }
+
+    /// Whether a store set aside as unfit holds just these bytes.
+    bool isKept(const std::string& bytes) const {
+        for (int number = 1;; ++number) {
+            const Path kept = numberedName(_main.path, UNFIT, number);
+            if (!_disk->exists(kept))
+                return false;
+            if (holds(kept, bytes))
+                return true;
         }
     }
 
@@ -213,60 +200,104 @@ private:
         }
     }
 
-    int freeNumberBeside(const Path& file, std::string_view kind) const {
+    /// Damage goes beside its file; a store that does not fit goes by the store's name, wherever it was found.
+    Path freeNameFor(const Slot& slot, std::string_view kind) const {
+        const Path& file = kind == UNFIT ? _main.path : slot.path;
         int number = 1;
         while (_disk->exists(numberedName(file, kind, number)))
             ++number;
-        return number;
-    }
-
-    Path freeNameBeside(const Path& file, std::string_view kind) const {
-        return numberedName(file, kind, freeNumberBeside(file, kind));
+        return numberedName(file, kind, number);
     }
 
     static Path numberedName(const Path& file, std::string_view kind, int number) {
         return withSuffix(file, "." + std::string(kind) + "-" + std::to_string(number));
     }
 
-    /// Writes the file unless it already holds the text. True when it was written.
-    bool saveFile(const std::string& text) {
-        if (text == _written && _isChecked && !_isInDoubt)
-            return false;
-        _disk->makeFolder(_file.parent_path());
-        replace(_file, text);
-        syncFolderOrUndo();
-        _written = text;
-        _isChecked = true;
-        _isInDoubt = false;
-        return true;
+    /// Makes both files hold the text, the copy first, so that a failure leaves the old text in the file that the
+    /// store is loaded from. After any failure the next call writes both, whatever they hold.
+    void save(const std::string& text) {
+        if (_main.holds(text) && _copy.holds(text))
+            return;
+        const std::string bytes = withCheck(text);
+        requireReadable(text, bytes);
+        // What was loaded is history once the device holds something else.
+        _current = nullptr;
+        _untried.clear();
+        std::optional<std::optional<std::string>> copyBefore;
+        try {
+            _disk->makeFolder(_main.path.parent_path());
+            if (_hold)
+                _hold->renew();
+            if (!_copy.holds(text))
+                copyBefore = replace(_copy, bytes, text);
+            if (_main.holds(text))
+                _disk->sync(_main.path.parent_path());
+            else
+                replaceMain(bytes, text);
+        } catch (const std::runtime_error&) {
+            // With no store in the file, the copy is what would be loaded.
+            if (copyBefore && !_main.written)
+                attempt([&] { putBack(_copy, *copyBefore); });
+            _main.isExact = _copy.isExact = false;
+            throw;
+        }
     }
 
-    /// Damage that could not be set aside at start-up is never written over, unless it has gone since.
-    void replace(const Path& file, const std::string& text) {
-        if (_notSetAside.contains(file)) {
-            if (_disk->exists(file))
-                _disk->rename(file, freeNameBeside(file, DAMAGED));
-            _notSetAside.erase(file);
-        }
-        const Path draft = withSuffix(file, ".tmp");
+    /// A store that this game would refuse to read is not written.
+    void requireReadable(const std::string& text, const std::string& bytes) const {
         try {
-            _disk->write(draft, withCheck(text));
+            if (bytes.size() > MAX_FILE_SIZE)
+                throw std::runtime_error("it would be too large to be read again");
+            parseJsonObject(text);
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error("Cannot save " + _main.path.string() + ": " + error.what());
+        }
+    }
+
+    /// Once the folder has been synced; until then a power cut may undo the rename, so a failure to sync puts back
+    /// what the file held.
+    void replaceMain(const std::string& bytes, const std::string& text) {
+        const std::optional<std::string> before = replace(_main, bytes, text);
+        try {
+            _disk->sync(_main.path.parent_path());
+        } catch (const std::runtime_error&) {
+            attempt([&] { putBack(_main, before); });
+            throw;
+        }
+    }
+
+    void putBack(Slot& slot, const std::optional<std::string>& before) {
+        if (before) {
+            replace(slot, withCheck(*before), *before);
+        } else {
+            _disk->remove(slot.path);
+            slot.written.reset();
+        }
+    }
+
+    /// Writes the file anew, once what could not be set aside before has been, and returns what it held.
+    std::optional<std::string> replace(Slot& slot, const std::string& bytes, const std::string& text) {
+        if (slot.notSetAside) {
+            const Slot::Guard& guard = *slot.notSetAside;
+            if (_disk->exists(slot.path) && !(guard.kind == UNFIT && isKept(guard.bytes))) {
+                const Path aside = freeNameFor(slot, guard.kind);
+                _disk->rename(slot.path, aside);
+                log::error(slot.path.string(), " has now been set aside as ", aside.string());
+            }
+            slot.notSetAside.reset();
+            slot.written.reset();
+        }
+        const Path draft = withSuffix(slot.path, ".tmp");
+        try {
+            _disk->write(draft, bytes);
             _disk->sync(draft);
-            _disk->rename(draft, file);
+            _disk->rename(draft, slot.path);
         } catch (const std::runtime_error&) {
             attempt([&] { _disk->remove(draft); });
             throw;
         }
-    }
-
-    void syncFolderOrUndo() {
-        try {
-            _disk->sync(_file.parent_path());
-        } catch (const std::runtime_error&) {
-            attempt([this] { _written ? replace(_file, *_written) : _disk->remove(_file); });
-            _isInDoubt = true;
-            throw;
-        }
+        slot.isExact = true;
+        return std::exchange(slot.written, text);
     }
 
     /// For steps whose failure does not change the outcome.
@@ -279,25 +310,17 @@ private:
         }
     }
 
-    static constexpr std::string_view DAMAGED = "damaged";
-    static constexpr std::string_view UNFIT = "unfit";
-
-    Path _file;
-    Path _copy;
+    Slot _main;
+    Slot _copy;
     std::shared_ptr<Disk> _disk;
+    std::shared_ptr<FolderHold> _hold;
     Json _data = Json::object();
-    /// Until it has been set aside, or kept.
-    std::optional<Loaded> _loaded;
-    /// What the file holds, without its check; nothing when there is no file.
-    std::optional<std::string> _written;
-    /// Whether the file has its check. One from before checks gets it at the first flush, changed or not.
-    bool _isChecked = false;
-    /// An undo can fail too, so after one the next flush must not be skipped.
-    bool _isInDoubt = false;
+    /// What `_data` was loaded from, until the first write.
+    Slot* _current = nullptr;
+    /// What `loadNext` offers, in turn.
+    std::vector<Slot*> _untried;
+    StoreFindings _findings;
     bool _hasFoundDamage = false;
-    bool _hasStartedAfresh = false;
-    bool _isCopyKept = false;
-    std::set<Path> _notSetAside;
 };
 
 } // namespace
@@ -307,7 +330,7 @@ std::shared_ptr<Store> FileStorage::open(const std::string& name) {
         throw std::invalid_argument("Not a name for a store: " + name);
     auto& store = _stores[name];
     if (!store)
-        store = std::make_shared<FileStore>(_folder / (name + ".json"), _disk);
+        store = std::make_shared<FileStore>(_folder / (name + ".json"), _disk, _hold);
     return store;
 }
 

@@ -66,7 +66,7 @@ public:
 } // namespace
 
 Services makeDesktopServices(const DataFolder& dataFolder, const Settings& settings) {
-    const auto storage = std::make_shared<FileStorage>(dataFolder.path());
+    const auto storage = std::make_shared<FileStorage>(dataFolder);
     const auto launcher = std::make_shared<SystemLauncher>();
     return {.settings = settings,
             .device = std::make_shared<DesktopDevice>(),
