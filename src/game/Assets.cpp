@@ -26,7 +26,9 @@ void Assets::init() {
     FontLibrary& fonts = runtime().fonts();
     fonts.registerFont(Station, files.read("fonts/dosis"));
     fonts.registerFont(Monof, files.read("fonts/quicksand"));
-    fonts.registerFont(PixelFont, files.read("fonts/pixel"), /*isAlwaysBold=*/true);
+    // Its line box is that of a face made for taller scripts as well, with far more room above Latin letters than
+    // below.
+    fonts.registerFont(PixelFont, files.read("fonts/pixel"), {.isAlwaysBold = true, .hasMisleadingLineBox = true});
     for (const char* name : SOUND_NAMES)
         sfxGroup().addSound(name, files.read(fileOfSound(name)));
 }

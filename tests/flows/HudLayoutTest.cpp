@@ -38,8 +38,12 @@ double pulseScaleOf(const Objective& objective) {
 class HudLayoutTest : public FlowTest, public WithParamInterface<std::tuple<int, std::string>> {
 protected:
     static constexpr Size STAGES[] = {{480, 800}, {600, 800}, {1080, 2340}};
-    /// After the briefing's OK: a second's wait, then half a second of growth.
+    /// After the briefing's OK: the HUD is in place within three quarters of a second, and the objective swells after a
+    /// second's wait, for half a second.
+    static constexpr double SETTLED_SECONDS = 0.95;
     static constexpr double PULSE_PEAK_SECONDS = 1.5;
+    /// In pixels, along both axes: less leaves a pulse nothing to show.
+    static constexpr double MIN_SPARE = 0.1;
 
     void startOn(Size stage) {
         start({.size = stage, .languageCode = std::get<std::string>(GetParam()), .hasAds = false});
@@ -60,11 +64,11 @@ protected:
         return level();
     }
 
-    /// Closes the briefing and waits for the objective to be at its largest.
-    void waitForThePulsePeak() {
+    /// Closes the briefing and waits for the HUD to come into place.
+    void closeTheBriefing() {
         waitUntil([] { return !buttons("OK").empty(); });
         tapButton("OK");
-        wait(PULSE_PEAK_SECONDS);
+        wait(SETTLED_SECONDS);
     }
 
     /// The HUD's band, as much of it as is on the stage.
@@ -72,25 +76,51 @@ protected:
         return inkOnStage(*screen.bgHUD()).intersected(Rect::fromSize(KlnCore::stage->size()));
     }
 
-    /// What lies around the objective: the HUD's frame, with the deck as its left wall.
-    static Rect roomOf(const LevelScreen& screen) {
-        const Rect hud = hudOf(screen);
-        return Rect::fromEdges(std::max(hud.x, inkOnStage(*screen.deckView()).right()), hud.y, hud.right(),
-                               hud.bottom());
+    /// What swells: the list or the sentence, or the pattern without its title.
+    static Rect swellingInk(const Objective& objective) {
+        return inkOnStage(objective.pattern() ? static_cast<const Node&>(*objective.pattern()) : objective);
     }
 
-    /// A swell keeps a little off the frame line and the deck, or as far off as the objective at rest.
-    static void expectClearOfTheFrame(const LevelScreen& screen, const Rect& rest, const std::string& where) {
+    static Rect titleInk(const Objective& objective) {
+        Rect title;
+        for (const NodePtr& child : objective.children())
+            if (child.get() != objective.pattern())
+                title = title.united(inkOnStage(*child));
+        return title;
+    }
+
+    /// What lies around what swells: the inside of the HUD's frame line, with the deck as its left wall and a
+    /// pattern's title as its ceiling.
+    static Rect roomOf(const LevelScreen& screen) {
+        const Rect hud = faceOnStage(*screen.bgHUD()).intersected(Rect::fromSize(KlnCore::stage->size()));
+        const Objective& objective = screen.objective();
+        const double top = objective.pattern() ? std::max(hud.y, titleInk(objective).bottom()) : hud.y;
+        return Rect::fromEdges(std::max(hud.x, inkOnStage(*screen.deckView()).right()), top, hud.right(), hud.bottom());
+    }
+
+    /// How far what swells stands off each side of its room now: left, right, top and bottom.
+    static std::array<double, 4> gapsAround(const LevelScreen& screen) {
         const Rect room = roomOf(screen);
-        const Rect ink = inkOnStage(screen.objective());
+        const Rect ink = swellingInk(screen.objective());
+        return {ink.x - room.x, room.right() - ink.right(), ink.y - room.y, room.bottom() - ink.bottom()};
+    }
+
+    /// A swell keeps a little off the frame line and the deck, or as far off as the objective at rest; it grows
+    /// wherever it has room to.
+    static void expectClearOfTheFrame(const LevelScreen& screen, const std::array<double, 4>& restGaps,
+                                      const std::string& where) {
         const double clearance = scaled(4) - 0.01;
-        const std::pair<double, double> gaps[] = {{ink.x - room.x, rest.x - room.x},
-                                                  {room.right() - ink.right(), room.right() - rest.right()},
-                                                  {ink.y - room.y, rest.y - room.y},
-                                                  {room.bottom() - ink.bottom(), room.bottom() - rest.bottom()}};
-        for (const auto& [gap, restGap] : gaps)
-            EXPECT_GE(gap, std::min(clearance, restGap - 0.01))
-                << where << describe(ink) << " crowds " << describe(room);
+        const std::array<double, 4> gaps = gapsAround(screen);
+        for (std::size_t side = 0; side < gaps.size(); ++side)
+            EXPECT_GE(gaps.at(side), std::min(clearance, restGaps.at(side) - 0.01))
+                << where << describe(swellingInk(screen.objective())) << " crowds " << describe(roomOf(screen));
+
+        const auto spareAlong = [&](std::size_t side) {
+            return std::max(0.0, restGaps.at(side) - clearance) + std::max(0.0, restGaps.at(side + 1) - clearance);
+        };
+        if (spareAlong(0) > MIN_SPARE && spareAlong(2) > MIN_SPARE) {
+            EXPECT_GT(pulseScaleOf(screen.objective()), 1) << where << "no pulse";
+        }
     }
 
     static void expectInsideTheHud(const LevelScreen& screen, const std::string& where) {
@@ -110,11 +140,8 @@ protected:
         }
 
         if (const Pattern* pattern = objective.pattern()) {
-            Rect title;
-            for (const NodePtr& child : objective.children())
-                if (child.get() != pattern)
-                    title = title.united(inkOnStage(*child));
-            EXPECT_FALSE(title.overlaps(inkOnStage(*pattern))) << where << "the title is over the pattern";
+            EXPECT_FALSE(titleInk(objective).overlaps(inkOnStage(*pattern)))
+                << where << "the title is over the pattern";
         }
     }
 };
@@ -130,11 +157,11 @@ TEST_P(HudLayoutTest, ObjectiveOfEveryLevelLiesInTheHudAtRestAndAtItsPulseAndBre
             expectInsideTheHud(screen, where);
             nbLines[stage].push_back(nbLinesOf(screen.objective()));
 
-            const Rect rest = inkOnStage(screen.objective());
-            waitForThePulsePeak();
-            EXPECT_GT(pulseScaleOf(screen.objective()), 1) << where << "no pulse";
+            closeTheBriefing();
+            const std::array<double, 4> restGaps = gapsAround(screen);
+            wait(PULSE_PEAK_SECONDS - SETTLED_SECONDS);
             expectInsideTheHud(screen, where + "at the pulse's peak, ");
-            expectClearOfTheFrame(screen, rest, where + "at the pulse's peak, ");
+            expectClearOfTheFrame(screen, restGaps, where + "at the pulse's peak, ");
         }
     }
     for (int iLevel = 0; iLevel <= Registry::nbLevels; ++iLevel)

@@ -1,3 +1,5 @@
+#include "game/hud/kit/Pictures.h"
+#include "game/hud/lessons/TextBox.h"
 #include "game/meta/LevelTable.h"
 #include "game/screens/tutos/overlays/LevelOverlay.h"
 #include "harness/Pupil.h"
@@ -197,6 +199,54 @@ TEST_P(EveryLessonWordingTest, LeavesNoWordAloneAtAnyStep) {
 
 INSTANTIATE_TEST_SUITE_P(, EveryLessonWordingTest,
                          Combine(ValuesIn(allCourses()), testing::Values("en", "fr"), testing::Values(1, 2)));
+
+/// The lessons of levels 16 and 36 and of the deck, in the pixel themes, in both languages, on the smallest and the
+/// largest stage.
+class LessonBoxTest : public OverlaysTest, public WithParamInterface<std::tuple<std::string, int, const char*, Size>> {
+protected:
+    void SetUp() override {
+        start({.size = std::get<Size>(GetParam()), .languageCode = std::get<const char*>(GetParam())});
+        wearTheme(std::get<int>(GetParam()));
+    }
+
+    /// Each box on show stands its text as far below the top of its face as above the band along its bottom.
+    static void expectCentredTexts(const std::string& step) {
+        int nbBoxes = 0;
+        for (const KlnText* label : shownLabels()) {
+            const auto* box = dynamic_cast<const TextBox*>(label->parent());
+            if (!box || label->text().empty())
+                continue;
+            ++nbBoxes;
+            const Rect face = faceOnStage(dynamic_cast<const Picture&>(*box->childAt(0)));
+            const Rect ink = inkOnStage(*label);
+            EXPECT_NEAR(ink.y - face.y, face.bottom() - ink.bottom(), 1.01) << step << ": " << label->text();
+        }
+        EXPECT_GT(nbBoxes, 0) << step;
+    }
+};
+
+TEST_P(LessonBoxTest, CentresItsTextOnTheFaceOfItsBoxAtEveryStep) {
+    const std::string& key = std::get<std::string>(GetParam());
+    const std::vector<Course> courses = allCourses();
+    const Course& course = *std::ranges::find(courses, key, &Course::key);
+    openLesson(key);
+    for (const std::string& text : course.texts) {
+        reach(text);
+        expectCentredTexts(text);
+        obeyOverlay(*app);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, LessonBoxTest,
+                         Combine(testing::Values("TUTO_BOOSTER_0", "TUTO_BOOSTER_1", "TUTO_COMBO_4"),
+                                 testing::Values(2, 6), testing::Values("en", "fr"),
+                                 testing::Values(Size{480, 800}, Size{1080, 2340})),
+                         [](const auto& info) {
+                             return std::get<std::string>(info.param) + "_theme" +
+                                    std::to_string(std::get<int>(info.param)) + "_" +
+                                    std::get<const char*>(info.param) + "_" +
+                                    std::to_string(std::get<Size>(info.param).width);
+                         });
 
 TEST_F(OverlaysTest, OnlyTheLitTilesAnswerEvenBeforeTheyAreLit) {
     start();

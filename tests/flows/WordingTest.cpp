@@ -1,4 +1,5 @@
 #include "game/Locale.h"
+#include "platform/core/FileSet.h"
 #include "support/LoneWords.h"
 #include "support/ShopFlowTest.h"
 
@@ -80,5 +81,33 @@ TEST_P(WordingTest, ShopDialogs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, WordingTest, testing::Combine(Values("en", "fr"), Values(NEON, PIXEL_DAY)));
+
+/// In a language, the notice that part of a save was set aside, in every theme and at every size.
+class SetAsideNoticeTest : public FlowTest, public WithParamInterface<const char*> {};
+
+TEST_P(SetAsideNoticeTest, FitsItsPopupWholeAndLeavesNoWordAlone) {
+    for (int theme = 0; theme < Skin::NB_THEMES; ++theme)
+        for (const Size stage : {Size{480, 800}, Size{600, 800}, Size{1080, 2340}}) {
+            const std::string where = "theme " + std::to_string(theme) + " at " + std::to_string(stage.width);
+            // Coins that are not a number do not fit the profile; the theme does.
+            const std::string stored =
+                R"({"player0":{"hasSeenTuto":true,"skin":)" + std::to_string(theme) + R"(,"totalCoins":"many"}})";
+            // A store is set aside once: each run starts from an empty folder.
+            app.reset();
+            for (const auto& entry : std::filesystem::directory_iterator(dataFolder.path()))
+                std::filesystem::remove_all(entry.path());
+            for (const char* file : {"Dorv.json", "Dorv.json.bak"})
+                platform::writeFile(dataFolder / file, stored);
+            launch({.size = stage, .languageCode = GetParam()});
+
+            const auto labels = shownLabels();
+            const auto notice = std::ranges::find(labels, Locale::text(PROGRESS_SET_ASIDE), &KlnText::text);
+            ASSERT_NE(notice, labels.end()) << where;
+            EXPECT_EQ((*notice)->layout().format().font.size, (*notice)->fontSize()) << where << ": it had to shrink";
+            EXPECT_THAT(wordsLeftAlone(labels), IsEmpty()) << where;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(, SetAsideNoticeTest, Values("en", "fr"));
 
 } // namespace

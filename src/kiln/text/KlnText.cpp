@@ -33,7 +33,8 @@ KlnText::KlnText(std::string text, const TextOptions& options)
                                                    .isBold = options.bold},
                                           .color = options.color,
                                           .hAlign = checkedHAlign(options.hAlign),
-                                          .vAlign = checkedVAlign(options.vAlign)},
+                                          .vAlign = checkedVAlign(options.vAlign),
+                                          .isFramed = options.isFramed},
       _box(options.boxInPixels()), _isAutoSized(options.followsText()),
       _isBitmapFont(bitmapFonts.contains(options.font)), _contents(add<Picture>()) {
     setInteractive(false);

@@ -35,6 +35,9 @@ struct TextOptions {
     /// That side of the box is given in pixels.
     bool fixedWidth = false;
     bool fixedHeight = false;
+    /// For a text that a panel frames: where the face's line box misleads, the text stands in the middle of its box by
+    /// what its letters draw.
+    bool isFramed = false;
 
     bool followsText() const { return width <= 0 || height <= 0; }
     Size boxInPixels() const;

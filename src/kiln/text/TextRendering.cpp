@@ -53,6 +53,12 @@ int topOfText(int textHeight, int boxHeight, TextAlignments::Alignment vAlign) {
     return vAlign == TOP ? MARGIN : vAlign == BOTTOM ? spare - MARGIN : spare / 2;
 }
 
+Bitmap drawLines(const TextLayout& layout, Size size, int top) {
+    Bitmap picture = blankBitmap(size.width, size.height);
+    layout.draw(picture, Rect::fromEdges(MARGIN, top, size.width - MARGIN, size.height));
+    return picture;
+}
+
 } // namespace
 
 TextLayout layOutText(const std::string& text, const TextAppearance& appearance, std::optional<Size> box) {
@@ -64,8 +70,13 @@ Bitmap renderText(const std::string& text, const TextAppearance& appearance, std
     const Size size = box.value_or(paddedSize(layout));
     const int top = topOfText(layout.height(), size.height, appearance.vAlign);
 
-    Bitmap picture = blankBitmap(size.width, size.height);
-    layout.draw(picture, Rect::fromEdges(MARGIN, top, size.width - MARGIN, size.height));
+    Bitmap picture = drawLines(layout, size, top);
+    if (box && appearance.vAlign == MIDDLE && appearance.isFramed && layout.font().hasMisleadingLineBox()) {
+        const Rect ink = picture.visibleBounds();
+        const int shift = topOfText(static_cast<int>(ink.height), size.height, MIDDLE) - static_cast<int>(ink.y);
+        if (!ink.isEmpty() && shift != 0)
+            picture = drawLines(layout, size, top + shift);
+    }
     for (const Glow& glow : appearance.glows)
         applyGlow(picture, glow);
     picture.caption.text = text;

@@ -13,6 +13,7 @@ struct TextAppearance {
     TextAlignments::Alignment hAlign = TextAlignments::CENTER;
     TextAlignments::Alignment vAlign = TextAlignments::MIDDLE;
     std::vector<Glow> glows;
+    bool isFramed = false;
 };
 
 /// The lines that renderText draws, and the size that they are drawn at.

@@ -73,7 +73,8 @@ std::shared_ptr<KlnText> KlnPopup::addText(TextType textType, std::string text, 
                                   .width = options.width.value_or(box.width),
                                   .height = options.height.value_or(box.height),
                                   .hAlign = options.hAlign,
-                                  .vAlign = options.vAlign};
+                                  .vAlign = options.vAlign,
+                                  .isFramed = !isTitle};
     auto label = (isTitle ? containerTitle : containerContent)->add<KlnText>(std::move(text), textOptions);
     label->x = isTitle || options.isCentered ? -label->width() / 2 : scaledInt(options.x);
     label->y = scaledInt(options.y) - (isTitle ? _popupBG->height() / 2 : 0);

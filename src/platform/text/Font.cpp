@@ -36,6 +36,7 @@ struct Font::Face {
     /// In pixels.
     int letterSpacing = 0;
     bool hasRaisedEllipsis = false;
+    bool hasMisleadingLineBox = false;
 
     bool findsRaisedEllipsis() const {
         int ellipsisBottom = 0;
@@ -76,12 +77,17 @@ Font::Font(std::string_view file, const FontStyle& style) : _face(std::make_uniq
     TTF_SetFontStyle(font, (style.isBold ? TTF_STYLE_BOLD : 0) | (style.isItalic ? TTF_STYLE_ITALIC : 0) |
                                (style.isUnderlined ? TTF_STYLE_UNDERLINE : 0));
     _face->hasRaisedEllipsis = _face->findsRaisedEllipsis();
+    _face->hasMisleadingLineBox = style.hasMisleadingLineBox;
 }
 
 Font::~Font() = default;
 
 int Font::lineHeight() const {
     return TTF_FontHeight(_face->font.get());
+}
+
+bool Font::hasMisleadingLineBox() const {
+    return _face->hasMisleadingLineBox;
 }
 
 bool Font::hasGlyph(char32_t character) const {

@@ -15,6 +15,8 @@ public:
     ~Font();
 
     int lineHeight() const;
+    /// Its letters stand well off the middle of its lines.
+    bool hasMisleadingLineBox() const;
     bool hasGlyph(char32_t character) const;
     /// Whether its "…" stands clear above the baseline, where East Asian faces put it, rather than on it as in Latin
     /// text.

@@ -20,17 +20,19 @@ bool showsNothingOf(const Font& font, std::u32string_view text) {
 
 } // namespace
 
-void FontLibrary::registerFont(const std::string& name, std::string_view file, bool isAlwaysBold) {
-    _registered[name] = {file, isAlwaysBold};
+void FontLibrary::registerFont(const std::string& name, std::string_view file, FaceTraits traits) {
+    _registered[name] = {file, traits};
 }
 
 std::shared_ptr<const Font> FontLibrary::fontFor(const FontStyle& style, std::u32string_view text) {
     if (const auto registered = _registered.find(style.name); registered != _registered.end()) {
+        const FaceTraits& traits = registered->second.traits;
         FontStyle weighted = style;
-        if (registered->second.isAlwaysBold) {
+        if (traits.isAlwaysBold) {
             weighted.isBold = true;
             weighted.letterSpacing = ALWAYS_BOLD_SPACING;
         }
+        weighted.hasMisleadingLineBox = traits.hasMisleadingLineBox;
         auto font = open(registered->second.file, weighted);
         if (!showsNothingOf(*font, text))
             return font;

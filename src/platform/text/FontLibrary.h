@@ -7,11 +7,19 @@
 
 namespace platform {
 
+/// What a face needs that its file does not say.
+struct FaceTraits {
+    /// For a face too thin to read as it is.
+    bool isAlwaysBold = false;
+    /// For a face that leaves much more room above its letters than below them.
+    bool hasMisleadingLineBox = false;
+};
+
 /// The fonts that ship with the program, backed by those of the device. Recently used sizes stay open.
 class FontLibrary {
 public:
-    /// The file's bytes must outlive the library. `isAlwaysBold` is for a face too thin to read as it is.
-    void registerFont(const std::string& name, std::string_view file, bool isAlwaysBold = false);
+    /// The file's bytes must outlive the library.
+    void registerFont(const std::string& name, std::string_view file, FaceTraits traits = {});
     bool isRegistered(const std::string& name) const { return _registered.contains(name); }
 
     /// The registered font of the style's name, unless there is none or it can show nothing of the text: then the
@@ -21,7 +29,7 @@ public:
 private:
     struct RegisteredFont {
         std::string_view file;
-        bool isAlwaysBold;
+        FaceTraits traits;
     };
 
     struct OpenFont {

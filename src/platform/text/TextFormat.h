@@ -19,6 +19,8 @@ struct FontStyle {
     bool hasKerning = true;
     /// Added after each character, in ems, cut to whole pixels. Spaced text is not kerned.
     double letterSpacing = 0;
+    /// Set by the library for a face whose line box does not stand its letters in its middle.
+    bool hasMisleadingLineBox = false;
 
     bool operator==(const FontStyle&) const = default;
 };

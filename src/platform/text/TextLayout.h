@@ -19,6 +19,8 @@ public:
     int nbLines() const { return static_cast<int>(_lines.size()); }
     std::string line(int index) const;
     const TextFormat& format() const { return _format; }
+    /// The one that draws it: the style's own, or a fallback.
+    const Font& font() const { return *_font; }
 
     /// Draws the lines from the box's top down, each aligned between its sides.
     void draw(Bitmap& target, const Rect& box) const;

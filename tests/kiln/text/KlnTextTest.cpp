@@ -67,6 +67,24 @@ TEST_F(KlnTextTest, AlignsItsLinesInTheBox) {
     }
 }
 
+TEST_F(KlnTextTest, AFramedTextOfAFaceWhoseLineBoxMisleadsIsCentredByItsInk) {
+    runtime.fonts().registerFont("Misleading", embeddedAssets().read("fonts/pixel"), {.hasMisleadingLineBox = true});
+    for (const char* words : {"Tap it!", "Here's a new booster,\nthe COLOR booster!", "1,250"})
+        for (const double size : {16.0, 28.0}) {
+            const TextOptions framed{.font = "Misleading", .size = size, .width = 300, .height = 121, .isFramed = true};
+            const Rect ink = inkOf(KlnText(words, framed));
+            EXPECT_NEAR(ink.y, 121 - ink.bottom(), 1) << words << " at " << size;
+
+            // Anywhere else its lines stand where they would in any face.
+            TextOptions unframed = framed;
+            unframed.isFramed = false;
+            const KlnText text(words, unframed);
+            const int lineBoxTop = (121 - text.layout().height()) / 2;
+            unframed.vAlign = KlnText::TOP;
+            EXPECT_EQ(inkOf(text).y - lineBoxTop, inkOf(KlnText(words, unframed)).y - 2) << words << " at " << size;
+        }
+}
+
 TEST_F(KlnTextTest, BreaksTheSameWayAtEverySize) {
     // Around the width where the text just fits on one line, in reference units.
     const int oneLine = layoutOf("Une carte de plus", 16).width() + 4;

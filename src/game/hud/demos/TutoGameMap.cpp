@@ -21,7 +21,7 @@ constexpr double FADE_SECONDS = 1;
 void addInstruction(Container& parent, const std::string& text, const DemoScript::Layout& layout) {
     const auto nbLines = layout.nbTextLines > 0 ? layout.nbTextLines : std::ranges::count(text, '\n') + 1;
     const double height = LINE_HEIGHT * static_cast<double>(nbLines);
-    addText(parent, text, {.size = TEXT_SIZE, .width = TEXT_WIDTH, .height = height},
+    addText(parent, text, {.size = TEXT_SIZE, .width = TEXT_WIDTH, .height = height, .isFramed = true},
             {-TEXT_WIDTH / 2, layout.textMiddle - height / 2});
 }
 

@@ -20,6 +20,12 @@ std::shared_ptr<Picture> addFootprint(Container& parent, std::string_view symbol
 /// transparent ones, so that a piece can be measured before it fades in.
 Rect inkOnStage(const Node& node);
 
+/// The plain middle of a panel's picture, in its own pixels: as far up, down and to each side of its centre as the
+/// centre's colour goes, so that the rim, the frame line and a bottom band are left out. None when the centre is clear.
+Rect faceOf(const Bitmap& panel);
+/// The same on the stage.
+Rect faceOnStage(const Picture& panel);
+
 /// Moves a node so that the middle of its bounds lies at that place of its parent, in pixels.
 void centerOn(Node& node, Point center);
 void centerOnX(Node& node, double centerX);

@@ -32,7 +32,8 @@ TextOptions TextStyle::options() const {
             .hAlign = hAlign,
             .vAlign = vAlign,
             .fixedWidth = true,
-            .fixedHeight = true};
+            .fixedHeight = true,
+            .isFramed = isFramed};
 }
 
 std::shared_ptr<KlnText> makeText(std::string text, const TextStyle& style) {

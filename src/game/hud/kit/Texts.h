@@ -19,6 +19,8 @@ struct TextStyle {
     double height = 0;
     KlnText::Alignment hAlign = KlnText::CENTER;
     KlnText::Alignment vAlign = KlnText::MIDDLE;
+    /// Inside a panel of its own. Where the face's letters stand low in their lines, they are centred in the box.
+    bool isFramed = false;
 
     TextOptions options() const;
 };

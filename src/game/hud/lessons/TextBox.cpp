@@ -14,7 +14,9 @@ constexpr Point TEXT_MARGIN = {10, 6};
 
 TextBox::TextBox() : _box(addPicture(*this, "BGTextTuto")) {
     const Point room = Point{inUnits(_box->width()), inUnits(_box->height())} - TEXT_MARGIN * 2;
-    _text = addText(*this, "", {.color = TEXT_COLOR, .width = room.x, .height = room.y}, TEXT_MARGIN);
+    _text = addText(*this, "", {.color = TEXT_COLOR, .width = room.x, .height = room.y, .isFramed = true});
+    // On the box's face, which the band along its bottom leaves higher than its middle.
+    centerOn(*_text, faceOf(*_box->bitmap).center());
     _box->alpha = 0;
     setInteractive(false);
 }

@@ -52,7 +52,8 @@ void LevelScreen::startLessons() {
 }
 
 Rect LevelScreen::objectiveRoom() const {
-    const Rect band = inkOnStage(*bgHUD()).intersected(Rect::fromSize(KlnCore::stage->size()));
+    // Inside the frame's line, which a swell must keep off as much as the deck.
+    const Rect band = faceOnStage(*bgHUD()).intersected(Rect::fromSize(KlnCore::stage->size()));
     // The deck stands on the objective's left, and everything else there stands left of it.
     return Rect::fromEdges(std::max(band.x, inkOnStage(*_deck).right()), band.y, band.right(), band.bottom());
 }

@@ -34,7 +34,8 @@ TutoPopup& ShopLesson::addBubble(std::string_view symbol, TextKey text, const Re
     bubble->setPosition(scaled(BUBBLE_CENTER));
     bubble->containerContent->x = -bubble->w / 2;
     addText(*bubble->containerContent, Locale::text(text),
-            {.size = TEXT_SIZE, .width = textArea.width, .height = textArea.height}, textArea.topLeft());
+            {.size = TEXT_SIZE, .width = textArea.width, .height = textArea.height, .isFramed = true},
+            textArea.topLeft());
     return *bubble;
 }
 
