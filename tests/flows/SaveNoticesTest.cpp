@@ -2,6 +2,8 @@
 #include "harness/Survey.h"
 #include "platform/core/FileSet.h"
 #include "platform/core/Json.h"
+#include "platform/store/StoreFile.h"
+#include "support/FaultyDisk.h"
 #include "support/FlowTest.h"
 
 namespace game {
@@ -164,6 +166,90 @@ TEST_F(SaveNoticesTest, AStartFromDamageOrFromAStoreThatDoesNotFitIsToldOnce) {
         app->set("totalCoins", 5);
         launch();
         EXPECT_THAT(harness::visiblePopups(), IsEmpty()) << notice.name;
+    }
+}
+
+TEST_F(SaveNoticesTest, WhatAStartShowsBesideAStoreThatDoesNotFitIsThereAtTheNextWithNothingSavedBetween) {
+    const auto withUnfit = [this](const std::string& field) {
+        Json stored = Json::parse(platform::readFile(dataFolder / "Dorv.json"));
+        stored.erase("check");
+        stored["player0"][field] = "a string";
+        return platform::withCheck(stored.dump());
+    };
+    const std::tuple<const char*, std::function<void()>> cases[] = {
+        {"no copy",
+         [&] {
+             platform::writeFile(dataFolder / "Dorv.json", withUnfit("highestScore"));
+             std::filesystem::remove(dataFolder / "Dorv.json.bak");
+         }},
+        {"an empty copy",
+         [&] {
+             platform::writeFile(dataFolder / "Dorv.json", withUnfit("highestScore"));
+             platform::writeFile(dataFolder / "Dorv.json.bak", platform::withCheck("{}"));
+         }},
+        {"a copy unfit otherwise",
+         [&] {
+             const std::string copy = withUnfit("nbTotalGames");
+             platform::writeFile(dataFolder / "Dorv.json", withUnfit("highestScore"));
+             platform::writeFile(dataFolder / "Dorv.json.bak", copy);
+         }},
+        {"damage beside an unfit copy",
+         [&] {
+             platform::writeFile(dataFolder / "Dorv.json.bak", withUnfit("highestScore"));
+             platform::writeFile(dataFolder / "Dorv.json", "damaged");
+         }},
+    };
+    for (const auto& [copy, plant] : cases) {
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.path()))
+            std::filesystem::remove_all(entry.path());
+        start();
+        app->set("totalCoins", 5000);
+        app->set("levelStates.level_3", 2);
+        app.reset();
+        plant();
+        for (int run = 0; run < 2; ++run) {
+            // Each run ends without a save, as a window closed on the notice.
+            launch();
+            EXPECT_EQ(harness::screenName(), "WorldScreen") << copy << ", run " << run;
+            EXPECT_EQ(player().totalCoins, 5000) << copy << ", run " << run;
+            EXPECT_EQ(player().levelStates.at("level_3"), 2) << copy << ", run " << run;
+            EXPECT_EQ(nbShowing(PROGRESS_SET_ASIDE), run == 0 ? 1 : 0) << copy << ", run " << run;
+            app.reset();
+        }
+    }
+}
+
+TEST_F(SaveNoticesTest, ProgressThatCannotBeReadNowIsToldLeftAsItIsAndBackAtALaterStart) {
+    const std::tuple<const char*, std::function<void(FaultyDisk&)>> cases[] = {
+        {"both files",
+         [&](FaultyDisk& disk) {
+             disk.unreadable = {dataFolder / "Dorv.json", dataFolder / "Dorv.json.bak"};
+         }},
+        {"the folder", [](FaultyDisk& disk) { disk.isFolderShut = true; }},
+    };
+    start();
+    app->set("totalCoins", 5000);
+    app.reset();
+    const std::string saved = platform::readFile(dataFolder / "Dorv.json");
+    for (const auto& [unreadable, fail] : cases) {
+        const auto disk = std::make_shared<FaultyDisk>();
+        fail(*disk);
+        launch({.disk = disk});
+        EXPECT_EQ(harness::screenName(), "TutoScreen0") << unreadable;
+        EXPECT_EQ(nbShowing(PROGRESS_CANNOT_READ), 1) << unreadable;
+        closeNotice();
+        EXPECT_THROW(app->set("totalCoins", 7), std::runtime_error) << unreadable;
+        wait(1);
+        EXPECT_THAT(harness::visiblePopups(), IsEmpty()) << unreadable << ": told once";
+        app.reset();
+        EXPECT_EQ(platform::readFile(dataFolder / "Dorv.json"), saved) << unreadable;
+        EXPECT_EQ(platform::readFile(dataFolder / "Dorv.json.bak"), saved) << unreadable;
+
+        launch();
+        EXPECT_EQ(harness::screenName(), "WorldScreen") << unreadable;
+        EXPECT_EQ(player().totalCoins, 5000) << unreadable;
+        EXPECT_THAT(harness::visiblePopups(), IsEmpty()) << unreadable;
+        app.reset();
     }
 }
 

@@ -82,10 +82,25 @@ TEST_P(WordingTest, ShopDialogs) {
 
 INSTANTIATE_TEST_SUITE_P(, WordingTest, testing::Combine(Values("en", "fr"), Values(NEON, PIXEL_DAY)));
 
-/// In a language, the notice that part of a save was set aside, in every theme and at every size.
-class SetAsideNoticeTest : public FlowTest, public WithParamInterface<const char*> {};
+/// In a language, each notice of the save, in every theme and at every size.
+class SaveNoticeWordingTest : public FlowTest, public WithParamInterface<const char*> {
+protected:
+    static void expectWhole(TextKey notice, const std::string& where) {
+        const auto labels = shownLabels();
+        const auto found = std::ranges::find(labels, Locale::text(notice), &KlnText::text);
+        ASSERT_NE(found, labels.end()) << notice.name << ", " << where;
+        EXPECT_EQ((*found)->layout().format().font.size, (*found)->fontSize())
+            << notice.name << ", " << where << ": it had to shrink";
+        EXPECT_THAT(wordsLeftAlone(labels), IsEmpty()) << notice.name << ", " << where;
+    }
+};
 
-TEST_P(SetAsideNoticeTest, FitsItsPopupWholeAndLeavesNoWordAlone) {
+TEST_P(SaveNoticeWordingTest, FitsItsPopupWholeAndLeavesNoWordAlone) {
+    const std::pair<SaveNotice, TextKey> others[] = {
+        {SaveNotice::NotSaved, PROGRESS_NOT_SAVED},
+        {SaveNotice::StartedAfresh, PROGRESS_STARTED_AFRESH},
+        {SaveNotice::CannotRead, PROGRESS_CANNOT_READ},
+    };
     for (int theme = 0; theme < Skin::NB_THEMES; ++theme)
         for (const Size stage : {Size{480, 800}, Size{600, 800}, Size{1080, 2340}}) {
             const std::string where = "theme " + std::to_string(theme) + " at " + std::to_string(stage.width);
@@ -99,15 +114,16 @@ TEST_P(SetAsideNoticeTest, FitsItsPopupWholeAndLeavesNoWordAlone) {
             for (const char* file : {"Dorv.json", "Dorv.json.bak"})
                 platform::writeFile(dataFolder / file, stored);
             launch({.size = stage, .languageCode = GetParam()});
-
-            const auto labels = shownLabels();
-            const auto notice = std::ranges::find(labels, Locale::text(PROGRESS_SET_ASIDE), &KlnText::text);
-            ASSERT_NE(notice, labels.end()) << where;
-            EXPECT_EQ((*notice)->layout().format().font.size, (*notice)->fontSize()) << where << ": it had to shrink";
-            EXPECT_THAT(wordsLeftAlone(labels), IsEmpty()) << where;
+            expectWhole(PROGRESS_SET_ASIDE, where);
+            for (const auto& [notice, wording] : others) {
+                tapButton(Locale::text(OK));
+                Registry::saveNoticed.emit(notice);
+                wait(0.1);
+                expectWhole(wording, where);
+            }
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(, SetAsideNoticeTest, Values("en", "fr"));
+INSTANTIATE_TEST_SUITE_P(, SaveNoticeWordingTest, Values("en", "fr"));
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/core/Json.h"
 #include "platform/store/FileStorage.h"
 #include "platform/store/StoreFile.h"
+#include "support/FaultyDisk.h"
 #include "support/LogCapture.h"
 #include "support/RuntimeTest.h"
 
@@ -184,7 +185,7 @@ TEST_F(KlnSaveTest, AStoredProfileThatDoesNotLoadWholeIsKeptAside) {
         save.registerProfile(profile);
         save.registerItem("coins");
         save.registerItem("level_0", "levels", -1);
-        EXPECT_EQ(next.isUnfitKept, isKept) << stored;
+        EXPECT_EQ(next.isSetAsideAsUnfit, isKept) << stored;
         EXPECT_EQ(notices.size(), isKept ? 1 : 0) << stored;
         notices.clear();
     }
@@ -225,7 +226,8 @@ TEST_F(KlnSaveTest, WhatDoesNotFitOrIsDamagedGivesWayToACopyThatFitsWholeAndHold
     const std::string unfit = R"({"hero":{"coins":"many","title":"knight"}})";
     struct Case {
         std::string main;
-        std::string copy;
+        /// Nothing: no copy.
+        std::optional<std::string> copy;
         int coins;
         std::string title;
         std::vector<SaveNotice> notices;
@@ -236,48 +238,106 @@ TEST_F(KlnSaveTest, WhatDoesNotFitOrIsDamagedGivesWayToACopyThatFitsWholeAndHold
         {withCheck(R"({"hero":"x"})"), withCheck(good), 4242, "page", setAside},
         {withCheck(unfit), withCheck(good), 4242, "page", setAside},
         {withCheck(R"({"tool":{"size":3}})"), withCheck(good), 4242, "page", setAside},
+        {withCheck(unfit), std::nullopt, 100, "knight", setAside},
         {withCheck(unfit), "{}", 100, "knight", setAside},
+        {withCheck(unfit), withCheck("{}"), 100, "knight", setAside},
         {withCheck(R"({"hero":{"coins":3,"isNew":"no"}})"), withCheck(R"({"hero":{"title":"squire"}})"), 100, "squire",
          setAside},
         {withCheck(unfit), withCheck(R"({"hero":{"coins":"few","title":"squire"}})"), 100, "knight", setAside},
+        {"damaged", withCheck(unfit), 100, "knight", setAside},
         {"damaged", withCheck(good), 4242, "page", {}},
         {"damaged", "{}", 100, "page", afresh},
         {"damaged", withCheck("{}"), 100, "page", afresh},
         {"damaged", withCheck(R"({"tool":{"size":3}})"), 100, "page", afresh},
         {"damaged", withCheck(R"({"hero":"x"})"), 100, "page", afresh},
     };
+    // What one start shows, the next shows too, whether or not the first saved anything.
+    for (const bool isSavedBetween : {true, false})
+        for (const Case& test : cases) {
+            const harness::TempFolder folder;
+            writeFile(folder / "Game.json", test.main);
+            if (test.copy)
+                writeFile(folder / "Game.json.bak", *test.copy);
+            const std::string what =
+                test.main + " beside " + test.copy.value_or("nothing") + (isSavedBetween ? ", saved" : ", not saved");
+            for (int run = 0; run < 2; ++run) {
+                runtime.services().storage = std::make_shared<FileStorage>(folder.path());
+                Hero profile;
+                save.bind("Game");
+                save.registerProfile(profile);
+                // As a game stamps its first run, once the profile is registered and before its items are.
+                profile.time = 7;
+                for (const auto& [name, field] : profile.fields())
+                    if (field.isScalar())
+                        save.registerItem(name);
+                save.registerItem("level_0", "levels", -1);
+                if (isSavedBetween)
+                    save.saveAll();
+                EXPECT_EQ(profile.coins, test.coins) << what << ", run " << run;
+                EXPECT_EQ(profile.title, test.title) << what << ", run " << run;
+                EXPECT_EQ(profile.time, 7) << what << ", run " << run;
+                EXPECT_EQ(notices, run == 0 ? test.notices : std::vector<SaveNotice>()) << what << ", run " << run;
+                notices.clear();
+            }
+            if (test.notices == setAside) {
+                EXPECT_EQ(readFile(folder / "Game.json.unfit-1"), test.main == "damaged" ? *test.copy : test.main)
+                    << what;
+            }
+        }
+}
+
+TEST_F(KlnSaveTest, WhatCannotBeReadNowIsToldAndLoadsAtALaterRun) {
+    const std::string good = withCheck(R"({"hero":{"coins":4242,"title":"knight"}})");
+    struct Case {
+        const char* what;
+        std::string main;
+        std::function<void(FaultyDisk&, const std::filesystem::path&)> fail;
+        std::vector<SaveNotice> notices;
+    };
+    const Case cases[] = {
+        {"both files",
+         good,
+         [](FaultyDisk& disk, const auto& folder) {
+             disk.unreadable = {folder / "Game.json", folder / "Game.json.bak"};
+         },
+         {SaveNotice::CannotRead}},
+        {"the folder", good, [](FaultyDisk& disk, const auto&) { disk.isFolderShut = true; }, {SaveNotice::CannotRead}},
+        {"the copy, beside damage",
+         "damaged",
+         [](FaultyDisk& disk, const auto& folder) { disk.unreadable = {folder / "Game.json.bak"}; },
+         {SaveNotice::CannotRead}},
+    };
     for (const Case& test : cases) {
         const harness::TempFolder folder;
         writeFile(folder / "Game.json", test.main);
-        writeFile(folder / "Game.json.bak", test.copy);
-        for (int run = 0; run < 2; ++run) {
-            runtime.services().storage = std::make_shared<FileStorage>(folder.path());
-            Hero profile;
-            save.bind("Game");
-            save.registerProfile(profile);
-            // As a game stamps its first run, once the profile is registered and before its items are.
-            profile.time = 7;
-            for (const auto& [name, field] : profile.fields())
-                if (field.isScalar())
-                    save.registerItem(name);
-            save.registerItem("level_0", "levels", -1);
-            save.saveAll();
-            EXPECT_EQ(profile.coins, test.coins) << test.main << " beside " << test.copy << ", run " << run;
-            EXPECT_EQ(profile.title, test.title) << test.main << " beside " << test.copy << ", run " << run;
-            EXPECT_EQ(profile.time, 7) << test.main << " beside " << test.copy << ", run " << run;
-            EXPECT_EQ(notices, run == 0 ? test.notices : std::vector<SaveNotice>())
-                << test.main << " beside " << test.copy << ", run " << run;
-            notices.clear();
-        }
-        if (test.coins == 4242 && test.main != "damaged") {
-            EXPECT_EQ(readFile(folder / "Game.json.unfit-1"), test.main);
-        }
+        writeFile(folder / "Game.json.bak", good);
+        const auto disk = std::make_shared<FaultyDisk>();
+        test.fail(*disk, folder.path());
+        runtime.services().storage = std::make_shared<FileStorage>(folder.path(), disk);
+        Hero first;
+        EXPECT_TRUE(load(first)) << test.what;
+        EXPECT_EQ(first.coins, 100) << test.what;
+        EXPECT_FALSE(save.saveAll()) << test.what;
+        EXPECT_FALSE(save.erase()) << test.what;
+        EXPECT_EQ(notices, test.notices) << test.what << ": nothing more when a save fails";
+        EXPECT_EQ(readFile(folder / "Game.json.bak"), good) << test.what;
+        notices.clear();
+
+        runtime.services().storage = std::make_shared<FileStorage>(folder.path());
+        Hero later;
+        load(later);
+        EXPECT_EQ(later.coins, 4242) << test.what;
+        EXPECT_EQ(later.title, "knight") << test.what;
+        EXPECT_THAT(notices, IsEmpty()) << test.what;
+        notices.clear();
     }
 }
 
 TEST_F(KlnSaveTest, AStoreThatStartedAfreshIsToldOnce) {
-    store.findings.isDamaged = true;
+    store.found.isFileDamaged = true;
     load(hero);
+    load(hero);
+    save.saveAll();
     load(hero);
     EXPECT_THAT(notices, ElementsAre(SaveNotice::StartedAfresh));
 }

@@ -147,6 +147,8 @@ TEST_F(DesktopServicesTest, ThePromptAsksUntilAnsweredAndTheAnswerOutlivesTheRun
     EXPECT_TRUE(shows("Autoriser"));
     tapLabel("Non merci");
 
+    // As the next run does, once this one, and its lock on the folder, are gone.
+    services() = {};
     runtime.install(makeDesktopServices(DataFolder(folder.path()), {}));
     EXPECT_EQ(services().notifier->permission(), Permission::Denied);
     services().notifier->requestPermission();

@@ -4,12 +4,16 @@
 #include "platform/store/DataFolder.h"
 #include "platform/store/FileStorage.h"
 #include "platform/store/StoreFile.h"
+#include "support/FaultyDisk.h"
 #include "support/LogCapture.h"
 #include "support/SavedProgress.h"
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -20,77 +24,6 @@ using namespace testing;
 namespace fs = std::filesystem;
 
 namespace {
-
-/// Nothing in the store catches it, so nothing is tidied up.
-struct Killed {};
-
-/// The real disk, until the step that is to go wrong. A kill is also a power cut: unsynced bytes are lost.
-class FaultyDisk : public Disk {
-public:
-    int faultyStep = -1;
-    bool isFatal = false;
-    int nbSteps = 0;
-    /// What else happens at the faulty step, before it fails.
-    std::function<void()> atFault;
-    /// As a folder that can be read and not changed.
-    bool isReadOnly = false;
-
-    std::optional<std::string> read(const Path& file) override {
-        step();
-        return _disk->read(file);
-    }
-
-    void write(const Path& file, const std::string& bytes) override {
-        refuseIfReadOnly();
-        _disk->write(file, bytes.substr(0, bytes.size() / 2));
-        _unsynced.insert(file);
-        step();
-        _disk->write(file, bytes);
-    }
-
-    void sync(const Path& path) override {
-        step();
-        _unsynced.erase(path);
-    }
-
-    void rename(const Path& from, const Path& to) override {
-        refuseIfReadOnly();
-        step();
-        _disk->rename(from, to);
-        if (_unsynced.erase(from))
-            _unsynced.insert(to);
-    }
-
-    void remove(const Path& file) override {
-        refuseIfReadOnly();
-        step();
-        _disk->remove(file);
-    }
-
-    bool exists(const Path& file) override { return _disk->exists(file); }
-    void makeFolder(const Path& folder) override { _disk->makeFolder(folder); }
-
-private:
-    void refuseIfReadOnly() const {
-        if (isReadOnly)
-            throw std::runtime_error("The folder is read-only");
-    }
-
-    void step() {
-        if (nbSteps++ != faultyStep)
-            return;
-        if (atFault)
-            std::exchange(atFault, nullptr)();
-        if (!isFatal)
-            throw std::runtime_error("The disk failed");
-        for (const Path& file : _unsynced)
-            _disk->write(file, "");
-        throw Killed{};
-    }
-
-    std::shared_ptr<Disk> _disk = makeSystemDisk();
-    std::set<Path> _unsynced;
-};
 
 class StoreTest : public Test {
 protected:
@@ -207,8 +140,6 @@ TEST_F(StoreTest, WhatCannotBeReadAsAFileIsDamageAndTheCopyIsUsed) {
         {"a file too large", [&] { std::ofstream(file).close(), fs::resize_file(file, MAX_FILE_SIZE + 1); }},
         {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", file); }},
         {"a link to a good store", [&] { fs::create_symlink(folder / "elsewhere.json", file); }},
-        {"a file that fails to read",
-         [&] { writeFile(file, readFile(folder / "elsewhere.json")), breakStep(0, false); }},
     };
     save(*open(), 9);
     fs::rename(file, folder / "elsewhere.json");
@@ -247,6 +178,45 @@ TEST_F(StoreTest, AFileThatVanishesWhileItIsReadIsNoDamage) {
     EXPECT_EQ(savedCoins(), 5);
     EXPECT_THAT(output.lines, ElementsAre(HasSubstr("last good copy")));
     EXPECT_FALSE(fs::exists(folder / "Game.json.damaged-1"));
+}
+
+TEST_F(StoreTest, WhatCannotBeReadNowIsLeftAsItIsAndNothingIsWrittenUntilALaterRunCanReadIt) {
+    save(*open(), 4);
+    const std::string four = readFile(file);
+    save(*open(), 5);
+    const std::string five = readFile(file);
+    writeFile(copy, four);
+    const std::tuple<const char*, std::function<void()>, int> cases[] = {
+        {"the file", [&] { disk->unreadable = {file}; }, 4},
+        {"the copy", [&] { disk->unreadable = {copy}; }, 5},
+        {"both",
+         [&] {
+             disk->unreadable = {file, copy};
+         },
+         -1},
+        {"the folder", [&] { disk->isFolderShut = true; }, -1},
+    };
+    for (const auto& [unreadable, fail, coinsShown] : cases) {
+        fail();
+        const auto store = open();
+        EXPECT_EQ(store->data().value("coins", -1), coinsShown) << unreadable;
+        EXPECT_THAT(store->opening().cannotRead, Not(IsEmpty())) << unreadable;
+        EXPECT_THAT([&] { save(*store, 6); }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot be read now")));
+        EXPECT_THROW(store->clear(), std::runtime_error) << unreadable;
+        disk->unreadable.clear();
+        disk->isFolderShut = false;
+        EXPECT_THROW(save(*store, 7), std::runtime_error) << "for as long as it is open: " << unreadable;
+
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            names.insert(entry.path().filename().string());
+        EXPECT_THAT(names, ElementsAre("Game.json", "Game.json.bak")) << unreadable;
+        EXPECT_EQ(readFile(file), five) << unreadable;
+        EXPECT_EQ(readFile(copy), four) << unreadable;
+        const auto later = open();
+        EXPECT_EQ(later->data()["coins"], 5) << unreadable;
+        EXPECT_THAT(later->opening().cannotRead, IsEmpty()) << unreadable;
+    }
 }
 
 TEST_F(StoreTest, DamageThatCannotBeSetAsideIsNeverWrittenOver) {
@@ -343,19 +313,20 @@ TEST_F(StoreTest, AnyFlippedBitIsSeenAndTheCopyKeepsTheProgress) {
     EXPECT_EQ(nbSetAside, static_cast<int>(sound.size()));
 }
 
-TEST_F(StoreTest, AStoreThatDoesNotFitIsKeptOnceHoweverOftenItComesBack) {
+TEST_F(StoreTest, AStoreThatDoesNotFitIsSetAsideOnceHoweverOftenItComesBack) {
     save(*open(), 1);
     const std::string first = readFile(file);
     save(*open(), 2);
     const std::string second = readFile(file);
-    std::vector<bool> kept;
+    std::vector<bool> setAside;
     for (const std::string* bytes : {&first, &second, &second, &first, &first}) {
         writeFile(file, *bytes);
         const auto store = open();
-        kept.push_back(store->keepUnfit());
-        EXPECT_FALSE(store->keepUnfit());
+        setAside.push_back(store->setAside(Origin::File));
+        EXPECT_FALSE(store->setAside(Origin::File));
+        EXPECT_EQ(readFile(file), *bytes) << "until a save replaces it";
     }
-    EXPECT_THAT(kept, ElementsAre(true, true, false, false, false));
+    EXPECT_THAT(setAside, ElementsAre(true, true, false, false, false));
     EXPECT_EQ(readFile(folder / "Game.json.unfit-1"), first);
     EXPECT_EQ(readFile(folder / "Game.json.unfit-2"), second);
     EXPECT_FALSE(fs::exists(folder / "Game.json.unfit-3"));
@@ -367,14 +338,15 @@ TEST_F(StoreTest, WhatDoesNotFitGivesWayToTheCopyWhichThenFollowsEverySave) {
     save(*open(), 2);
     writeFile(file, first);
     const auto store = open();
-    std::vector<int> offered = {store->data()["coins"]};
-    EXPECT_TRUE(store->keepUnfit());
-    while (store->loadNext()) {
-        offered.push_back(store->data()["coins"]);
-        store->keepUnfit();
-    }
-    EXPECT_THAT(offered, ElementsAre(1, 2, 1)) << "the copy, then what was loaded first";
+    EXPECT_THAT(store->opening().candidates, ElementsAre(Origin::File, Origin::Copy));
+    EXPECT_EQ(store->data()["coins"], 1);
+    EXPECT_TRUE(store->setAside(Origin::File));
+    store->adopt(Origin::Copy);
+    EXPECT_EQ(store->data()["coins"], 2);
     EXPECT_EQ(readFile(folder / "Game.json.unfit-1"), first);
+    store->adopt(Origin::File);
+    EXPECT_EQ(store->data()["coins"], 1) << "as it was read, once set aside";
+    store->adopt(Origin::Copy);
 
     save(*store, 6);
     save(*store, 7);
@@ -390,9 +362,9 @@ TEST_F(StoreTest, AStoreThatDoesNotFitIsNeverWrittenOverBeforeItIsSetAside) {
     writeFile(copy, inCopy);
     disk->isReadOnly = true;
     const auto store = open();
-    EXPECT_TRUE(store->keepUnfit());
-    EXPECT_TRUE(store->loadNext());
-    EXPECT_TRUE(store->keepUnfit());
+    EXPECT_TRUE(store->setAside(Origin::File));
+    store->adopt(Origin::Copy);
+    EXPECT_TRUE(store->setAside(Origin::Copy));
     EXPECT_THAT(output.lines, Each(HasSubstr("cannot be set aside yet")));
 
     EXPECT_THROW(save(*store, 3), std::runtime_error);
@@ -411,8 +383,11 @@ TEST_F(StoreTest, AStoreThatAGameWroteButThisOneCannotReadIsSetAsideAsUnfit) {
         output.lines.clear();
         const auto store = open();
         EXPECT_EQ(store->data()["coins"], 5) << text;
-        EXPECT_TRUE(store->takeFindings().isUnfitKept) << text;
+        EXPECT_TRUE(store->opening().hasSetAsideUnfit) << text;
+        EXPECT_THAT(store->opening().candidates, ElementsAre(Origin::Copy)) << text;
         EXPECT_THAT(output.lines, ElementsAre(HasSubstr("does not fit"), HasSubstr("last good copy"))) << text;
+        EXPECT_EQ(readFile(file), withCheck(text)) << "until a save replaces it";
+        EXPECT_FALSE(open()->opening().hasSetAsideUnfit) << "once: " << text;
     }
     EXPECT_EQ(readFile(folder / "Game.json.unfit-1"), withCheck(unreadable[0]));
     EXPECT_EQ(readFile(folder / "Game.json.unfit-2"), withCheck(unreadable[1]));
@@ -444,7 +419,7 @@ TEST_F(StoreTest, WhatCannotBeReadAtTheCopysNameIsSetAsideBeforeTheCopyIsWritten
     const auto store = open();
     EXPECT_EQ(store->data()["coins"], 5);
     EXPECT_THAT(output.lines, ElementsAre(HasSubstr("cannot be set aside")));
-    EXPECT_FALSE(store->takeFindings().isDamaged) << "the file itself is sound";
+    EXPECT_FALSE(store->opening().isFileDamaged) << "the file itself is sound";
     EXPECT_THROW(store->flush(0), std::runtime_error);
 
     disk->isReadOnly = false;
@@ -510,6 +485,44 @@ TEST_F(StoreTest, ADataFolderServesOneInstanceAtATime) {
         EXPECT_THAT([&] { DataFolder second(path); }, ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
     }
     EXPECT_NO_THROW(DataFolder{path});
+}
+
+/// As a process that has used up its files.
+void withNoFileLeft(const std::function<void()>& step) {
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+    const int lowestFree = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit none = before;
+    none.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+    step();
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &before), 0);
+}
+
+TEST_F(StoreTest, TheGameKeepsItsOwnLockOnItsDataFolder) {
+    const fs::path path = folder / "data";
+    const auto alreadyRunning = ThrowsMessage<std::runtime_error>(HasSubstr("already running"));
+    {
+        const DataFolder first(path);
+        const auto store = FileStorage(first).open("Game");
+        save(*store, 1);
+        fs::rename(path, folder / "moved");
+        save(*store, 2);
+        fs::remove_all(path);
+        fs::rename(folder / "moved", path);
+        EXPECT_NO_THROW(save(*store, 3)) << "the first folder, put back";
+        EXPECT_NO_THROW(save(*store, 4));
+        EXPECT_THAT([&] { DataFolder second(path); }, alreadyRunning);
+    }
+    // A start that could not open the folder.
+    std::optional<DataFolder> first;
+    withNoFileLeft([&] { first.emplace(path); });
+    const auto store = FileStorage(*first).open("Game");
+    EXPECT_NO_THROW(save(*store, 5));
+    EXPECT_NO_THROW(save(*store, 6));
+    EXPECT_THAT([&] { DataFolder second(path); }, alreadyRunning);
 }
 
 TEST_F(StoreTest, ADataFolderMadeAgainWhileTheGameRunsIsHeldAsAtStart) {

@@ -18,7 +18,8 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& dataFolder, const GameOp
     : _assets(embeddedAssets()), _dataFolder(dataFolder), _runtime(_assets, options.size, _clock, options.seed) {
     if (options.levels)
         _assets.add(Assets::LEVELS_FILE, *options.levels);
-    _runtime.install(makeHeadlessServices(_recorders, _dataFolder, {options.languageCode, options.hasAds}));
+    _runtime.install(
+        makeHeadlessServices(_recorders, _dataFolder, {options.languageCode, options.hasAds, options.disk}));
     _runtime.audio().soundStarted.connect(_listeners, [this](const std::string& name, double volume) {
         if (volume > 0)
             _recorders.events->add({EventKind::Sound, name});

@@ -15,6 +15,8 @@ struct GameOptions {
     /// The text of a level table to play in place of the game's own.
     std::optional<std::string> levels;
     bool hasAds = true;
+    /// Under the store; the real one when null.
+    std::shared_ptr<platform::Disk> disk;
 };
 
 /// The real game without a window, on the virtual clock, with the real store and the house ads. It has started up by

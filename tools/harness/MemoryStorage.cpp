@@ -7,13 +7,16 @@ namespace harness {
 
 using namespace platform;
 
-MemoryStore::MemoryStore() : _data(std::make_unique<Json>(Json::object())) {}
+MemoryStore::MemoryStore() : _data(std::make_unique<Json>(Json::object())) {
+    found.candidates = {Origin::File};
+}
 
 MemoryStore::~MemoryStore() = default;
 
 FlushStatus MemoryStore::flush(std::size_t /*minSize*/) {
     ++nbFlushes;
     failIfAsked();
+    found = {};
     if (outcome == Outcome::Pending)
         return FlushStatus::Pending;
     _saved = history.emplace_back(toJsonText(*_data));
@@ -23,6 +26,7 @@ FlushStatus MemoryStore::flush(std::size_t /*minSize*/) {
 void MemoryStore::clear() {
     failIfAsked();
     preload("{}");
+    found = {};
 }
 
 void MemoryStore::settle(bool hasSucceeded) {
@@ -38,6 +42,7 @@ Json MemoryStore::saved() const {
 void MemoryStore::preload(const std::string& text) {
     *_data = parseJsonObject(text);
     _saved = text;
+    found = {.candidates = {Origin::File}};
 }
 
 void MemoryStore::failIfAsked() const {

@@ -18,20 +18,20 @@ public:
     /// How flushes end from now on. A failure also fails `clear`.
     Outcome outcome = Outcome::Success;
     int nbFlushes = 0;
-    /// Whether the program said that part of what it loaded could not be used. The first time, it counts as kept.
-    bool isUnfitKept = false;
-    /// What opening found, as if an earlier run had left it.
-    platform::StoreFindings findings;
+    /// Whether the program said that part of what it loaded could not be used. The first time, it is set aside.
+    bool isSetAsideAsUnfit = false;
+    /// What opening found, as if an earlier run had left it, until the first flush or clear: what it holds.
+    platform::Opening found;
     /// What a kill would have left after each successful flush, oldest first.
     std::vector<std::string> history;
 
     platform::Json& data() override { return *_data; }
     platform::FlushStatus flush(std::size_t minSize) override;
     void clear() override;
-    bool keepUnfit() override { return !std::exchange(isUnfitKept, true); }
-    /// It keeps no copy.
-    bool loadNext() override { return false; }
-    platform::StoreFindings takeFindings() override { return std::exchange(findings, {}); }
+    platform::Opening opening() const override { return found; }
+    /// It keeps no copy, so there is only what it holds.
+    void adopt(platform::Origin /*origin*/) override {}
+    bool setAside(platform::Origin /*origin*/) override { return !std::exchange(isSetAsideAsUnfit, true); }
 
     /// Ends a pending flush.
     void settle(bool hasSucceeded);

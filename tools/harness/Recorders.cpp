@@ -24,7 +24,7 @@ Services makeHeadlessServices(const Recorders& recorders, const DataFolder& data
     recorders.device->language = options.languageCode;
     Services services = recorders.services();
     services.settings.hasAds = options.hasAds;
-    services.storage = std::make_shared<FileStorage>(dataFolder);
+    services.storage = std::make_shared<FileStorage>(dataFolder, options.disk ? options.disk : makeSystemDisk());
     services.ads = std::make_shared<HouseAds>(options.hasAds);
     return services;
 }

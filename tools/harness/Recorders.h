@@ -4,6 +4,7 @@
 #include "harness/RecordingServices.h"
 #include "harness/ScriptedAds.h"
 #include "platform/store/DataFolder.h"
+#include "platform/store/Disk.h"
 
 namespace harness {
 
@@ -27,6 +28,8 @@ struct Recorders {
 struct HeadlessOptions {
     std::string languageCode = "en";
     bool hasAds = true;
+    /// Under the store; the real one when null.
+    std::shared_ptr<platform::Disk> disk;
 };
 
 /// For playing the real game without a window: the real store and the house ads, and the twins for the rest.

@@ -49,7 +49,7 @@ bool KlnSave::bind(const std::string& storeName) {
         return false;
     }
     _name = storeName;
-    _findings = _store->takeFindings();
+    _opening = _store->opening();
     _hasStartedAfresh = _hasToldSetAside = false;
     return true;
 }
@@ -59,17 +59,29 @@ void KlnSave::registerProfile(KlnSaveProfile& profile) {
     _profile = &profile;
     _recordName = profile.name;
     *_registration = {};
-    _hasLookedEverywhere = false;
+    _current.reset();
+    _untried.clear();
     if (!_store)
         return;
+    const Opening opening = std::exchange(_opening, std::nullopt).value_or(Opening{});
+    if (!opening.candidates.empty()) {
+        _current = opening.candidates.front();
+        _untried.assign(opening.candidates.begin() + 1, opening.candidates.end());
+        // When nothing else fits whole either, the profile is filled from the first as far as it fits.
+        if (!_untried.empty())
+            _untried.push_back(*_current);
+    }
     const bool isWhole = prepareRecord();
-    const StoreFindings findings = std::exchange(_findings, {});
-    // Damage, and in its place nothing of the profile: whatever else the store held is no progress of the player's.
-    if (findings.isDamaged && !_holdsProgress) {
+    if (!opening.cannotRead.empty()) {
+        // It says that nothing is saved, once and for all.
+        _hasWarned = true;
+        noticed.emit(SaveNotice::CannotRead);
+    } else if (opening.isFileDamaged && !_holdsProgress) {
+        // Damage, and in its place nothing of the profile: whatever else the store held is no progress of the player's.
         _hasStartedAfresh = true;
         noticed.emit(SaveNotice::StartedAfresh);
     }
-    if (findings.isUnfitKept)
+    if (opening.hasSetAsideUnfit)
         tellSetAside();
     if (!isWhole)
         lookFurther();
@@ -219,22 +231,24 @@ bool KlnSave::loadItem(const std::string& varName, const std::string& containerN
 
 void KlnSave::lookFurther() {
     // Once the record is the profile, nothing stored is read any more.
-    if (!_store || _hasLookedEverywhere || _isFollowingProfile)
+    if (!_store || !_current || _isFollowingProfile)
         return;
     log::debug("KlnSave: part of the stored profile does not fit it");
     bool isUnfit = true;
     for (;;) {
         // What holds nothing of the player's goes unmentioned after damage, which the player has heard of.
-        if (isUnfit && _store->keepUnfit() && !(_hasStartedAfresh && !_holdsProgress))
+        if (isUnfit && _store->setAside(*_current) && !(_hasStartedAfresh && !_holdsProgress))
             tellSetAside();
-        if (!_store->loadNext())
-            break;
+        if (_untried.empty())
+            return;
+        _current = _untried.front();
+        _untried.erase(_untried.begin());
+        _store->adopt(*_current);
         const Fit fit = refill();
         if (fit == Fit::WHOLE)
             return;
         isUnfit = fit == Fit::IN_PART;
     }
-    _hasLookedEverywhere = true;
 }
 
 KlnSave::Fit KlnSave::refill() {

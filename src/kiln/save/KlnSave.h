@@ -11,8 +11,11 @@ enum class SaveNotice {
     NotSaved,
     /// What was stored was damaged and nothing of the profile could be found in its place: it has its defaults.
     StartedAfresh,
-    /// What was stored does not fit the profile, and it has been kept aside for a game that can use it.
+    /// What was stored does not fit the profile, and it has been set aside for a game that can use it.
     SetAside,
+    /// What was stored cannot be read now: the profile holds what could be read, or its defaults, and nothing is saved
+    /// while the store is bound, so that a later run can load it.
+    CannotRead,
 };
 
 /// Carries one profile from run to run. Call `bind`, `registerProfile`, `registerItem` for each item, and from then on
@@ -34,7 +37,7 @@ public:
     void registerProfile(KlnSaveProfile& profile);
     /// Loads a field, or an entry of a container, from the store. When the store has nothing that fits, the item takes
     /// `value`, or with null stays as it is, and is put in the store. Throws std::logic_error without a profile.
-    /// Something stored that does not fit, like a record that has lost its name, is kept aside, and the profile is
+    /// Something stored that does not fit, like a record that has lost its name, is set aside, and the profile is
     /// filled again from the store's last good copy when that fits whole.
     void registerItem(const std::string& varName, const std::string& containerName, const Json& value);
     /// The same without a default.
@@ -80,7 +83,8 @@ private:
     bool prepareRecord();
     /// False when what was stored for it does not fit.
     bool loadItem(const std::string& varName, const std::string& containerName, const Json& value);
-    /// What was loaded does not fit: it is kept aside, and what else the store holds is tried in turn.
+    /// What was loaded does not fit: it is set aside, and what else the store found is tried in turn, the first again
+    /// last.
     void lookFurther();
     /// The items registered so far, filled again from what the store now holds.
     Fit refill();
@@ -93,11 +97,14 @@ private:
     KlnSaveProfile* _profile = nullptr;
     std::string _recordName;
     std::unique_ptr<Registration> _registration;
-    StoreFindings _findings;
+    /// What the store found when it was bound, for the profile registered next.
+    std::optional<Opening> _opening;
+    /// Where what is loaded now was read from; nothing for an empty store.
+    std::optional<Origin> _current;
+    /// What is left to try in its place.
+    std::vector<Origin> _untried;
     /// Whether the profile's record in the store held anything.
     bool _holdsProgress = false;
-    /// Whether the store has nothing more to offer in place of what does not fit.
-    bool _hasLookedEverywhere = false;
     bool _hasStartedAfresh = false;
     bool _hasToldSetAside = false;
     bool _isFollowingProfile = false;

@@ -16,37 +16,40 @@ namespace fs = std::filesystem;
 
 namespace {
 
+bool isSameFolder(const Descriptor& folder, const fs::path& path) {
+    struct stat held {};
+    struct stat there {};
+    return folder.isOpen() && ::fstat(folder.number(), &held) == 0 && ::stat(path.c_str(), &there) == 0 &&
+           held.st_dev == there.st_dev && held.st_ino == there.st_ino;
+}
+
 /// Open on the folder and locked, unless it cannot be opened or the file system has no locks.
 std::unique_ptr<Descriptor> lockFolder(const fs::path& path) {
-    auto lock = std::make_unique<Descriptor>(path, O_RDONLY | O_DIRECTORY);
-    if (lock->isOpen() && ::flock(lock->number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+    auto folder = std::make_unique<Descriptor>(path, O_RDONLY | O_DIRECTORY);
+    if (folder->isOpen() && ::flock(folder->number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         throw std::runtime_error("Another instance is already running on the data folder " + path.string());
-    return lock;
+    return folder;
 }
 
 } // namespace
 
+FolderLock::FolderLock(const fs::path& path) : _path(fs::absolute(path)), _folder(lockFolder(_path)) {}
+
+FolderLock::~FolderLock() = default;
+
+void FolderLock::renew() {
+    // A lock belongs to an open folder, so the folder locked must not be opened and locked again: that would clash.
+    if (!isSameFolder(*_folder, _path))
+        _folder = lockFolder(_path);
+}
+
 DataFolder::DataFolder(const fs::path& path) : _path(fs::absolute(path)) {
     std::error_code ignored;
     fs::create_directories(_path, ignored);
-    _lock = lockFolder(_path);
+    _lock = std::make_shared<FolderLock>(_path);
 }
 
 DataFolder::~DataFolder() = default;
-
-FolderHold::FolderHold(const fs::path& path)
-    : _path(fs::absolute(path)), _folder(std::make_unique<Descriptor>(_path, O_RDONLY | O_DIRECTORY)) {}
-
-FolderHold::~FolderHold() = default;
-
-void FolderHold::renew() {
-    struct stat held {};
-    struct stat there {};
-    if (_folder->isOpen() && ::fstat(_folder->number(), &held) == 0 && ::stat(_path.c_str(), &there) == 0 &&
-        held.st_dev == there.st_dev && held.st_ino == there.st_ino)
-        return;
-    _folder = lockFolder(_path);
-}
 
 fs::path defaultDataFolder(const std::string& programName) {
     const Handle<char, SDL_free> folder(SDL_GetPrefPath("", programName.c_str()));

@@ -27,8 +27,17 @@ public:
         if (!source.isOpen() && errno == ENOENT)
             return std::nullopt;
         if (!source.isOpen() && errno == ELOOP)
-            throw std::runtime_error("Cannot read " + file.string() + ": it is a link");
+            throw NotAStoreFile("Cannot read " + file.string() + ": it is a link");
+        // A socket.
+        if (!source.isOpen() && errno == ENXIO)
+            throw NotAStoreFile("Cannot read " + file.string() + ": it is not a plain file");
         require(source.isOpen(), "read", file);
+        struct stat status {};
+        require(::fstat(source.number(), &status) == 0, "read", file);
+        if (!S_ISREG(status.st_mode))
+            throw NotAStoreFile("Cannot read " + file.string() + ": it is not a plain file");
+        if (static_cast<std::size_t>(status.st_size) > MAX_FILE_SIZE)
+            throw NotAStoreFile("Cannot read " + file.string() + ": it is too large");
         return readRegularFile(source.number(), file);
     }
 

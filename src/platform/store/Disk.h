@@ -3,9 +3,17 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace platform {
+
+/// What is at a store's name cannot be one of its files: a link, anything but a plain file, or a file larger than any
+/// that the program writes.
+class NotAStoreFile : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// The file operations that a store is made of, so that tests can fail each of them. All throw std::runtime_error,
 /// naming the file, on failure.
@@ -15,8 +23,8 @@ public:
 
     virtual ~Disk() = default;
 
-    /// Nothing only when there is no such file: one that cannot be read is a failure, and so is a link, anything but
-    /// a plain file, and a file larger than any that the program writes.
+    /// Nothing only when there is no such file. Throws NotAStoreFile as above; any other failure means that the file
+    /// cannot be read now.
     virtual std::optional<std::string> read(const Path& file) = 0;
     /// Makes the file anew: whatever had its name, a link included, is replaced and not written through.
     virtual void write(const Path& file, const std::string& bytes) = 0;

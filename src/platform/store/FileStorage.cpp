@@ -32,7 +32,7 @@ struct Slot {
     /// What was found there and could not be set aside yet: nothing writes over it until it has been.
     struct Guard {
         std::string_view kind;
-        /// Of a store that does not fit, so that a copy of them already kept lets it go.
+        /// Of a store that does not fit, which are set aside as a copy.
         std::string bytes;
     };
 
@@ -44,31 +44,31 @@ struct Slot {
     /// Whether it holds `written` with its check, for sure. Otherwise the next flush writes it whatever it holds: a
     /// file from before checks gets its check so, and one that a failure left in doubt is made sure of.
     bool isExact = false;
-    /// Whether the store has been told that what was loaded from it does not fit.
-    bool isToldUnfit = false;
+    /// Whether what was loaded from it has been set aside as unfit in this run.
+    bool isSetAsideAsUnfit = false;
     std::optional<Guard> notSetAside;
 
-    bool holds(const std::string& text) const { return isExact && written == text; }
+    bool isSureToHold(const std::string& text) const { return isExact && written == text; }
 };
 
 class FileStore : public Store {
 public:
-    FileStore(Path file, std::shared_ptr<Disk> disk, std::shared_ptr<FolderHold> hold)
+    FileStore(Path file, std::shared_ptr<Disk> disk, std::shared_ptr<FolderLock> lock)
         : _main{std::move(file)}, _copy{withSuffix(_main.path, ".bak")}, _disk(std::move(disk)),
-          _hold(std::move(hold)) {
+          _lock(std::move(lock)) {
         const bool hasMain = load(_main);
         const bool hasCopy = load(_copy);
-        _findings.isDamaged = _hasFoundDamage && !hasMain;
-        if (hasMain) {
-            use(_main);
-            if (hasCopy)
-                _untried = {&_copy, &_main};
-        } else if (hasCopy) {
-            use(_copy);
+        _opening.isFileDamaged = _hasFoundDamage && !hasMain;
+        if (hasMain)
+            _opening.candidates.push_back(Origin::File);
+        if (hasCopy)
+            _opening.candidates.push_back(Origin::Copy);
+        if (!_opening.candidates.empty())
+            adopt(_opening.candidates.front());
+        if (!hasMain && hasCopy)
             log::error("Using the last good copy, ", _copy.path.string());
-        } else if (_findings.isDamaged) {
+        else if (!hasMain && _opening.isFileDamaged)
             log::error("There is no good copy of ", _main.path.string(), ": starting afresh");
-        }
     }
 
     FileStore(const FileStore&) = delete;
@@ -88,33 +88,42 @@ public:
         _data = Json::object();
     }
 
-    bool keepUnfit() override {
-        if (!_current || std::exchange(_current->isToldUnfit, true))
-            return false;
-        return setAsideUnfit(*_current, *_current->loaded, "");
+    Opening opening() const override { return _hasWritten ? Opening{} : _opening; }
+
+    void adopt(Origin origin) override {
+        bool isChecked = false;
+        _data = readStoreFile(loadedFrom(origin), isChecked);
     }
 
-    bool loadNext() override {
-        if (_untried.empty())
+    bool setAside(Origin origin) override {
+        Slot& slot = slotOf(origin);
+        const std::string& bytes = loadedFrom(origin);
+        if (std::exchange(slot.isSetAsideAsUnfit, true))
             return false;
-        use(*_untried.front());
-        _untried.erase(_untried.begin());
-        return true;
+        return setAsideUnfit(slot, bytes, "");
     }
-
-    StoreFindings takeFindings() override { return std::exchange(_findings, {}); }
 
 private:
-    /// False when there is no file, or when what it holds cannot be used: damage, or a store that this game cannot
-    /// read, which is kept aside.
+    Slot& slotOf(Origin origin) { return origin == Origin::File ? _main : _copy; }
+
+    const std::string& loadedFrom(Origin origin) {
+        const Slot& slot = slotOf(origin);
+        if (!slot.loaded)
+            throw std::logic_error("Nothing was loaded from " + slot.path.string());
+        return *slot.loaded;
+    }
+
+    /// False when there is no file, or when what it holds cannot be used: damage, a store that this game cannot
+    /// parse, which is set aside, or a file that cannot be read now.
     bool load(Slot& slot) {
         std::optional<std::string> bytes;
         try {
             bytes = _disk->read(slot.path);
+        } catch (const NotAStoreFile& error) {
+            setAsideDamage(slot, error.what());
+            return false;
         } catch (const std::runtime_error& error) {
-            // A file that is there but cannot be read is damage too.
-            if (isInFolder(slot.path))
-                setAside(slot, error.what());
+            noteCannotRead(slot, error.what());
             return false;
         }
         if (!bytes)
@@ -123,37 +132,39 @@ private:
             slot.written = toJsonText(readStoreFile(*bytes, slot.isExact));
             slot.loaded = std::move(bytes);
             return true;
-        } catch (const UnreadableStore& error) {
-            _findings.isUnfitKept = setAsideUnfit(slot, *bytes, error.what()) || _findings.isUnfitKept;
+        } catch (const UnfitStore& error) {
+            slot.isSetAsideAsUnfit = true;
+            _opening.hasSetAsideUnfit = setAsideUnfit(slot, *bytes, error.what()) || _opening.hasSetAsideUnfit;
         } catch (const std::runtime_error& error) {
-            setAside(slot, error.what());
+            setAsideDamage(slot, error.what());
         }
         return false;
     }
 
-    void use(Slot& slot) {
-        bool isChecked = false;
-        _data = readStoreFile(*slot.loaded, isChecked);
-        _current = &slot;
-    }
-
-    /// Whether anything has the name. Throws, naming the folder and why, when the folder cannot be looked into.
-    bool isInFolder(const Path& file) {
-        std::string why;
+    /// A file that is there and cannot be read now is no damage: it stays as it is, and so that a later run can load
+    /// it, nothing is written while this store is open. Throws, naming it, when what holds the store is no folder.
+    void noteCannotRead(const Slot& slot, const std::string& why) {
+        std::string cause = why;
         try {
-            return _disk->exists(file);
+            // One that has gone meanwhile is no loss.
+            if (!_disk->exists(slot.path))
+                return;
         } catch (const std::system_error& error) {
-            why = error.code().message();
+            cause = "Cannot look into the folder " + slot.path.parent_path().string() + ": " + error.code().message();
+            if (error.code() == std::errc::not_a_directory)
+                throw std::runtime_error(cause);
         } catch (const std::runtime_error& error) {
-            why = error.what();
+            cause = error.what();
         }
-        throw std::runtime_error("Cannot look into the folder " + file.parent_path().string() + ": " + why);
+        if (_opening.cannotRead.empty())
+            _opening.cannotRead = cause;
+        log::error(slot.path.string(), " cannot be read now, so nothing is written until it can (", cause, ")");
     }
 
-    void setAside(Slot& slot, const std::string& why) {
+    void setAsideDamage(Slot& slot, const std::string& why) {
         _hasFoundDamage = true;
         try {
-            const Path aside = freeNameFor(slot, DAMAGED);
+            const Path aside = freeNameFor(slot.path, DAMAGED);
             _disk->rename(slot.path, aside);
             log::error(slot.path.string(), " is damaged (", why, ") and has been set aside as ", aside.string());
         } catch (const std::runtime_error& error) {
@@ -162,18 +173,16 @@ private:
         }
     }
 
-    /// Kept, under the store's name, for a game that can read it all. Once: bytes that a store kept before holds stay
-    /// where they are, to be written over. True when they are kept now, set aside or guarded until they can be.
+    /// A copy of the bytes is set aside under the store's name, for a game that can read them all, and the file stays
+    /// as it is until a flush replaces it. Once: bytes that were set aside before are not copied again. True when they
+    /// are set aside now, or guarded until they can be.
     bool setAsideUnfit(Slot& slot, const std::string& bytes, const std::string& why) {
         const std::string fit = why.empty() ? " does not fit this game" : " does not fit this game (" + why + ")";
         try {
-            if (isKept(bytes))
+            if (isSetAsideBefore(bytes))
                 return false;
-            const Path aside = freeNameFor(slot, UNFIT);
-            _disk->rename(slot.path, aside);
-            slot.written.reset();
-            slot.isExact = false;
-            log::error(slot.path.string(), fit, " and has been set aside as ", aside.string());
+            const Path aside = copyAside(bytes);
+            log::error(slot.path.string(), fit, "; a copy has been set aside as ", aside.string());
         } catch (const std::runtime_error& error) {
             slot.notSetAside = Slot::Guard{UNFIT, bytes};
             log::error(slot.path.string(), fit, " and cannot be set aside yet: ", error.what());
@@ -182,17 +191,17 @@ private:
     }
 
     /// Whether a store set aside as unfit holds just these bytes.
-    bool isKept(const std::string& bytes) const {
+    bool isSetAsideBefore(const std::string& bytes) const {
         for (int number = 1;; ++number) {
-            const Path kept = numberedName(_main.path, UNFIT, number);
-            if (!_disk->exists(kept))
+            const Path setAside = numberedName(_main.path, UNFIT, number);
+            if (!_disk->exists(setAside))
                 return false;
-            if (holds(kept, bytes))
+            if (hasBytes(setAside, bytes))
                 return true;
         }
     }
 
-    bool holds(const Path& file, const std::string& bytes) const {
+    bool hasBytes(const Path& file, const std::string& bytes) const {
         try {
             return _disk->read(file) == bytes;
         } catch (const std::runtime_error&) {
@@ -200,9 +209,15 @@ private:
         }
     }
 
-    /// Damage goes beside its file; a store that does not fit goes by the store's name, wherever it was found.
-    Path freeNameFor(const Slot& slot, std::string_view kind) const {
-        const Path& file = kind == UNFIT ? _main.path : slot.path;
+    /// Once the folder has been synced, under the first free name.
+    Path copyAside(const std::string& bytes) {
+        const Path aside = freeNameFor(_main.path, UNFIT);
+        writeWhole(aside, bytes);
+        _disk->sync(_main.path.parent_path());
+        return aside;
+    }
+
+    Path freeNameFor(const Path& file, std::string_view kind) const {
         int number = 1;
         while (_disk->exists(numberedName(file, kind, number)))
             ++number;
@@ -216,21 +231,22 @@ private:
     /// Makes both files hold the text, the copy first, so that a failure leaves the old text in the file that the
     /// store is loaded from. After any failure the next call writes both, whatever they hold.
     void save(const std::string& text) {
-        if (_main.holds(text) && _copy.holds(text))
+        if (_main.isSureToHold(text) && _copy.isSureToHold(text))
             return;
+        if (!_opening.cannotRead.empty())
+            throw std::runtime_error("Cannot save " + _main.path.string() + ": what was saved cannot be read now (" +
+                                     _opening.cannotRead + ")");
         const std::string bytes = withCheck(text);
-        requireReadable(text, bytes);
-        // What was loaded is history once the device holds something else.
-        _current = nullptr;
-        _untried.clear();
+        requireReadBack(text, bytes);
+        _hasWritten = true;
         std::optional<std::optional<std::string>> copyBefore;
         try {
             _disk->makeFolder(_main.path.parent_path());
-            if (_hold)
-                _hold->renew();
-            if (!_copy.holds(text))
+            if (_lock)
+                _lock->renew();
+            if (!_copy.isSureToHold(text))
                 copyBefore = replace(_copy, bytes, text);
-            if (_main.holds(text))
+            if (_main.isSureToHold(text))
                 _disk->sync(_main.path.parent_path());
             else
                 replaceMain(bytes, text);
@@ -244,7 +260,7 @@ private:
     }
 
     /// A store that this game would refuse to read is not written.
-    void requireReadable(const std::string& text, const std::string& bytes) const {
+    void requireReadBack(const std::string& text, const std::string& bytes) const {
         try {
             if (bytes.size() > MAX_FILE_SIZE)
                 throw std::runtime_error("it would be too large to be read again");
@@ -279,25 +295,32 @@ private:
     std::optional<std::string> replace(Slot& slot, const std::string& bytes, const std::string& text) {
         if (slot.notSetAside) {
             const Slot::Guard& guard = *slot.notSetAside;
-            if (_disk->exists(slot.path) && !(guard.kind == UNFIT && isKept(guard.bytes))) {
-                const Path aside = freeNameFor(slot, guard.kind);
+            if (guard.kind == UNFIT && !isSetAsideBefore(guard.bytes)) {
+                log::error(slot.path.string(), ": a copy has now been set aside as ", copyAside(guard.bytes).string());
+            } else if (guard.kind == DAMAGED && _disk->exists(slot.path)) {
+                const Path aside = freeNameFor(slot.path, DAMAGED);
                 _disk->rename(slot.path, aside);
                 log::error(slot.path.string(), " has now been set aside as ", aside.string());
+                slot.written.reset();
             }
             slot.notSetAside.reset();
-            slot.written.reset();
         }
-        const Path draft = withSuffix(slot.path, ".tmp");
+        writeWhole(slot.path, bytes);
+        slot.isExact = true;
+        return std::exchange(slot.written, text);
+    }
+
+    /// Through a draft, so that the file holds all of its bytes or none of them.
+    void writeWhole(const Path& file, const std::string& bytes) {
+        const Path draft = withSuffix(file, ".tmp");
         try {
             _disk->write(draft, bytes);
             _disk->sync(draft);
-            _disk->rename(draft, slot.path);
+            _disk->rename(draft, file);
         } catch (const std::runtime_error&) {
             attempt([&] { _disk->remove(draft); });
             throw;
         }
-        slot.isExact = true;
-        return std::exchange(slot.written, text);
     }
 
     /// For steps whose failure does not change the outcome.
@@ -313,14 +336,12 @@ private:
     Slot _main;
     Slot _copy;
     std::shared_ptr<Disk> _disk;
-    std::shared_ptr<FolderHold> _hold;
+    std::shared_ptr<FolderLock> _lock;
     Json _data = Json::object();
-    /// What `_data` was loaded from, until the first write.
-    Slot* _current = nullptr;
-    /// What `loadNext` offers, in turn.
-    std::vector<Slot*> _untried;
-    StoreFindings _findings;
+    Opening _opening;
     bool _hasFoundDamage = false;
+    /// Whether the device may hold anything but what was found there.
+    bool _hasWritten = false;
 };
 
 } // namespace
@@ -330,7 +351,7 @@ std::shared_ptr<Store> FileStorage::open(const std::string& name) {
         throw std::invalid_argument("Not a name for a store: " + name);
     auto& store = _stores[name];
     if (!store)
-        store = std::make_shared<FileStore>(_folder / (name + ".json"), _disk, _hold);
+        store = std::make_shared<FileStore>(_folder / (name + ".json"), _disk, _lock);
     return store;
 }
 

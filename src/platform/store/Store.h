@@ -4,6 +4,7 @@
 #include "platform/core/Signal.h"
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -13,12 +14,27 @@ enum class FlushStatus {
     Pending,
 };
 
-/// What opening a store found that the player must hear of.
-struct StoreFindings {
-    /// What the device held in the store's place was damaged, so that the store holds its last good copy, or nothing.
-    bool isDamaged = false;
-    /// A store that a game wrote and this one cannot read at all has been kept aside for a game that can.
-    bool isUnfitKept = false;
+/// Where a record that a store found on the device was read from.
+enum class Origin {
+    /// The store's own file.
+    File,
+    /// Its last good copy.
+    Copy,
+};
+
+/// What a store found on the device when it was opened.
+struct Opening {
+    /// Each record that could be read and may be used, the file's first. The store's data holds the first of them,
+    /// or nothing.
+    std::vector<Origin> candidates;
+    /// The store's file was damaged: it has been set aside, or will be before anything replaces it, and the store
+    /// holds its last good copy, or nothing.
+    bool isFileDamaged = false;
+    /// A file that a game wrote, and that this one cannot read at all, has been set aside as unfit.
+    bool hasSetAsideUnfit = false;
+    /// Why something at the store's names cannot be read now, or empty. Nothing is then set aside for it, and the
+    /// store writes nothing for as long as it is open, so that a later run can still load it.
+    std::string cannotRead;
 };
 
 /// A named record that outlives the run. It is changed in memory and reaches the device when flushed.
@@ -37,15 +53,16 @@ public:
     virtual FlushStatus flush(std::size_t minSize) = 0;
     /// Empties the store, on the device too, its copy included. Throws like flush.
     virtual void clear() = 0;
-    /// Told that what `data` was loaded from holds something that the game cannot use: it is kept for a game that can,
-    /// and nothing replaces it before it has been set aside, unless a file kept before holds just the same. True when
-    /// this call has kept it.
-    virtual bool keepUnfit() = 0;
-    /// Puts in `data`, in place of what did not fit, the next of what the device holds: the last good copy, and after
-    /// it what was loaded first, once more. False when there is nothing more to try.
-    virtual bool loadNext() = 0;
-    /// What opening the store found. For the first caller only, so that the player hears of it once.
-    virtual StoreFindings takeFindings() = 0;
+
+    /// What was found on the device, until the store first writes to it; then what was written is all there is, and
+    /// nothing was found.
+    virtual Opening opening() const = 0;
+    /// Makes `data` the record found there, as it was read. Only for a candidate of the opening.
+    virtual void adopt(Origin origin) = 0;
+    /// Told that the record found there holds something that the game cannot use: its file is set aside as unfit,
+    /// for a game that can, and nothing replaces the file before that has been done. False when nothing had to be
+    /// set aside, because that was done before, in this run or an earlier one. Only for a candidate of the opening.
+    virtual bool setAside(Origin origin) = 0;
 };
 
 /// The stores of the program.

@@ -70,7 +70,7 @@ Json readStoreFile(const std::string& bytes, bool& isChecked) {
     try {
         data = parseJsonObject(text);
     } catch (const std::runtime_error& error) {
-        throw UnreadableStore(error.what());
+        throw UnfitStore(error.what());
     }
     data.erase(CHECK_KEY);
     isChecked = true;

@@ -14,14 +14,14 @@ inline constexpr const char* CHECK_KEY = "check";
 /// member.
 std::string withCheck(const std::string& text);
 
-/// A file whose check holds, so that a game wrote it, but which this one cannot read, such as one nested too deeply.
-class UnreadableStore : public std::runtime_error {
+/// A file whose check holds, so that a game wrote it, but which this one cannot parse, such as one nested too deeply.
+class UnfitStore : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
 /// The object that a file holds, exactly as it was written, checked or not, less any member of the check's name; it
-/// tells which. Throws UnreadableStore as above, and std::runtime_error for anything else.
+/// tells which. Throws UnfitStore as above, and std::runtime_error for anything else.
 Json readStoreFile(const std::string& bytes, bool& isChecked);
 
 } // namespace platform

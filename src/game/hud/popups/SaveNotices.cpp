@@ -15,6 +15,7 @@ constexpr std::pair<SaveNotice, TextKey> WORDING[] = {
     {SaveNotice::NotSaved, PROGRESS_NOT_SAVED},
     {SaveNotice::StartedAfresh, PROGRESS_STARTED_AFRESH},
     {SaveNotice::SetAside, PROGRESS_SET_ASIDE},
+    {SaveNotice::CannotRead, PROGRESS_CANNOT_READ},
 };
 
 /// What tells a notice from the other dialogs of its screen.
