@@ -149,6 +149,26 @@ TEST_F(MixerTest, AVoiceOnTheTrackOfOneThatHasFadedOutFadesToo) {
     EXPECT_LT(largestStep(frames), LEVEL / 100) << "rises and falls without a click, both times";
 }
 
+TEST_F(MixerTest, AStoppedEndlessVoiceLetsGoOfItsTrack) {
+    std::size_t nbFramesBefore = 0;
+    {
+        MixerDevice device;
+        const Voice endless{.sound = sound, .durationMs = ENDLESS};
+        // Each one is stopped and faded out before the next starts, so a single track would do.
+        for (int id = 1; id <= MixerDevice::NB_TRACKS; ++id) {
+            device.start(VoiceId(id), endless);
+            device.stop(VoiceId(id));
+            letPlay();
+        }
+        EXPECT_FALSE(device.isSounding()) << "so the device may close";
+        nbFramesBefore = std::filesystem::file_size(file) / sizeof(Frame);
+        device.start(VoiceId(MixerDevice::NB_TRACKS + 1), endless);
+        letPlay();
+    }
+    const auto frames = output();
+    EXPECT_TRUE(std::ranges::any_of(std::span(frames).subspan(nbFramesBefore), isFull)) << "one more voice is heard";
+}
+
 TEST_F(MixerTest, WithoutADeviceChannelsStillRunTheirCourse) {
     setenv("SDL_AUDIODRIVER", "none", 1);
     EXPECT_THROW(MixerDevice(), std::runtime_error);
