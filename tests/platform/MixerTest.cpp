@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <span>
 #include <thread>
 
@@ -42,6 +43,14 @@ protected:
         return frames;
     }
 
+    /// The same, with the silence before the device opened and after it closed.
+    std::vector<Frame> outputAmidSilence() const {
+        auto frames = output();
+        frames.insert(frames.begin(), Frame{});
+        frames.push_back({});
+        return frames;
+    }
+
     /// What the device puts out for a voice, less the silence.
     std::vector<Frame> hear(const Voice& voice) {
         {
@@ -64,6 +73,9 @@ protected:
 
     /// The steady sound's samples at full volume.
     static constexpr int LEVEL = 16384;
+    static constexpr double ENDLESS = std::numeric_limits<double>::infinity();
+
+    static bool isFull(Frame frame) { return frame.left >= LEVEL - 8 && frame.right >= LEVEL - 8; }
 
     /// Between two frames in a row, on either side.
     static int largestStep(std::span<const Frame> frames) {
@@ -108,17 +120,53 @@ TEST_F(MixerTest, VoicesRiseFromSilenceAndFallBackToIt) {
                     std::this_thread::yield();
             }
         }
-        auto frames = output();
-        // With the silence before the device opened and after it closed.
-        frames.insert(frames.begin(), Frame{});
-        frames.push_back({});
-        const auto isFull = [](Frame frame) { return frame.left >= LEVEL - 8 && frame.right >= LEVEL - 8; };
+        const auto frames = outputAmidSilence();
         const auto firstFull = std::ranges::find_if(frames, isFull);
         const auto lastFull = std::ranges::find_if(frames.rbegin(), frames.rend(), isFull).base();
         ASSERT_LT(firstFull, lastFull) << "heard at its level";
         EXPECT_LT(largestStep({frames.begin(), firstFull + 1}), LEVEL / 100) << "rises without a click";
         EXPECT_LT(largestStep({lastFull - 1, frames.end()}), LEVEL / 100) << "falls without a click";
     }
+}
+
+TEST_F(MixerTest, AVoiceOnTheTrackOfOneThatHasFadedOutFadesToo) {
+    {
+        MixerDevice device;
+        // Faded out, the first voice still plays on the mixer's channel, in silence; the second takes over its track.
+        for (const VoiceId id : {VoiceId{1}, VoiceId{2}}) {
+            device.start(id, {.sound = sound, .startMs = 50, .durationMs = ENDLESS});
+            letPlay();
+            device.stop(id);
+            letPlay();
+        }
+        EXPECT_FALSE(device.isSounding()) << "both have stopped";
+    }
+    const auto frames = outputAmidSilence();
+    int nbRises = 0;
+    for (std::size_t i = 1; i < frames.size(); ++i)
+        nbRises += isFull(frames[i]) && !isFull(frames[i - 1]);
+    EXPECT_EQ(nbRises, 2) << "heard twice at its level";
+    EXPECT_LT(largestStep(frames), LEVEL / 100) << "rises and falls without a click, both times";
+}
+
+TEST_F(MixerTest, AStoppedEndlessVoiceLetsGoOfItsTrack) {
+    std::size_t nbFramesBefore = 0;
+    {
+        MixerDevice device;
+        const Voice endless{.sound = sound, .durationMs = ENDLESS};
+        // Each one is stopped and faded out before the next starts, so a single track would do.
+        for (int id = 1; id <= MixerDevice::NB_TRACKS; ++id) {
+            device.start(VoiceId(id), endless);
+            device.stop(VoiceId(id));
+            letPlay();
+        }
+        EXPECT_FALSE(device.isSounding()) << "so the device may close";
+        nbFramesBefore = std::filesystem::file_size(file) / sizeof(Frame);
+        device.start(VoiceId(MixerDevice::NB_TRACKS + 1), endless);
+        letPlay();
+    }
+    const auto frames = output();
+    EXPECT_TRUE(std::ranges::any_of(std::span(frames).subspan(nbFramesBefore), isFull)) << "one more voice is heard";
 }
 
 TEST_F(MixerTest, WithoutADeviceChannelsStillRunTheirCourse) {

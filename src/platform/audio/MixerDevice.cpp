@@ -1,6 +1,5 @@
 #include "platform/audio/MixerDevice.h"
 
-#include "platform/audio/Audio.h"
 #include "platform/core/Handle.h"
 #include "platform/gfx/SdlSurface.h"
 
@@ -26,8 +25,6 @@ constexpr float START_FADE_MS = 5;
 constexpr float STOP_FADE_MS = 40;
 /// How long closing the device may wait for the last voices to fade out, should the device have stalled.
 constexpr Uint64 CLOSE_WAIT_MS = 250;
-/// Stopped voices keep their track while they fade.
-constexpr int NB_TRACKS = 2 * Audio::MAX_NB_CHANNELS;
 /// SDL2_mixer's word for every channel, for endless repeats and for no time limit.
 constexpr int ALL = -1;
 

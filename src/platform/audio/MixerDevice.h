@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/Audio.h"
 #include "platform/audio/AudioOutput.h"
 
 #include <map>
@@ -11,6 +12,9 @@ namespace platform {
 /// inside its sound fades in; a stopped one fades out, and so do those still sounding when the device closes.
 class MixerDevice : public AudioOutput {
 public:
+    /// The voices that it holds at once: twice the channels, since a stopped voice keeps its track while it fades.
+    static constexpr int NB_TRACKS = 2 * Audio::MAX_NB_CHANNELS;
+
     /// Throws std::runtime_error when there is no device.
     MixerDevice();
     MixerDevice(const MixerDevice&) = delete;
