@@ -56,15 +56,15 @@ public:
     FileStore(Path file, std::shared_ptr<Disk> disk, std::shared_ptr<FolderLock> lock)
         : _main{std::move(file)}, _copy{withSuffix(_main.path, ".bak")}, _disk(std::move(disk)),
           _lock(std::move(lock)) {
-        const bool hasMain = load(_main);
-        const bool hasCopy = load(_copy);
+        const bool hasMain = examine(_main);
+        const bool hasCopy = examine(_copy);
         _opening.isFileDamaged = _hasFoundDamage && !hasMain;
         if (hasMain)
             _opening.candidates.push_back(Origin::File);
         if (hasCopy)
             _opening.candidates.push_back(Origin::Copy);
         if (!_opening.candidates.empty())
-            adopt(_opening.candidates.front());
+            use(_opening.candidates.front());
         if (!hasMain && hasCopy)
             log::error("Using the last good copy, ", _copy.path.string());
         else if (!hasMain && _opening.isFileDamaged)
@@ -90,10 +90,7 @@ public:
 
     Opening opening() const override { return _hasWritten ? Opening{} : _opening; }
 
-    void adopt(Origin origin) override {
-        bool isChecked = false;
-        _data = readStoreFile(loadedFrom(origin), isChecked);
-    }
+    void adopt(Origin origin) override { use(origin); }
 
     bool setAside(Origin origin) override {
         Slot& slot = slotOf(origin);
@@ -106,6 +103,11 @@ public:
 private:
     Slot& slotOf(Origin origin) { return origin == Origin::File ? _main : _copy; }
 
+    void use(Origin origin) {
+        bool isChecked = false;
+        _data = readStoreFile(loadedFrom(origin), isChecked);
+    }
+
     const std::string& loadedFrom(Origin origin) {
         const Slot& slot = slotOf(origin);
         if (!slot.loaded)
@@ -115,7 +117,7 @@ private:
 
     /// False when there is no file, or when what it holds cannot be used: damage, a store that this game cannot
     /// parse, which is set aside, or a file that cannot be read now.
-    bool load(Slot& slot) {
+    bool examine(Slot& slot) {
         std::optional<std::string> bytes;
         try {
             bytes = _disk->read(slot.path);
@@ -211,7 +213,7 @@ private:
 
     /// Once the folder has been synced, under the first free name.
     Path copyAside(const std::string& bytes) {
-        const Path aside = freeNameFor(_main.path, UNFIT);
+        Path aside = freeNameFor(_main.path, UNFIT);
         writeWhole(aside, bytes);
         _disk->sync(_main.path.parent_path());
         return aside;
