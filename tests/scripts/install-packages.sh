@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
 # How ./play and ./check install the missing packages, run over a copy of them with stand-ins for id, dpkg-query,
 # apt-get and sudo on a PATH that holds nothing else of the machine's. It is given the project's folder.
-set -euo pipefail
-tree=$(mktemp -d)
-trap 'rm -rf "$tree"' EXIT
+source "$(dirname "$0")/common.sh"
 mkdir "$tree/scripts" "$tree/bin"
 cp "$1/play" "$1/check" "$tree/"
 cp "$1/scripts/install-packages" "$tree/scripts/"
@@ -11,11 +9,6 @@ printf '%s\n' '[play]' cmake g++ '[check]' clang-tidy >"$tree/packages.txt"
 for tool in awk bash cat date dirname env grep mkdir sleep tail touch wc; do
     ln -s "$(command -v "$tool")" "$tree/bin/"
 done
-
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
 
 # standIn NAME BODY: a command of that name on the PATH, which runs BODY.
 standIn() {
@@ -27,10 +20,9 @@ standIn dpkg-query 'exit 1'
 standIn apt-get "echo \"\$*\" >>'$tree/apt-calls'
 [ -z \"\${aptSays:-}\" ] || { echo \"\$aptSays\"; exit 100; }"
 
-# run COMMAND...: runs it in the copy as the user whose id is in uid, keeping what it printed and the calls of apt.
+# run COMMAND...: runs it in the copy as the user whose id is in uid, keeping what it printed. apt-calls gathers the
+# calls of apt.
 run() {
-    rm -f "$tree/apt-calls" "$tree/said"
-    touch "$tree/apt-calls"
     (cd "$tree" && PATH=$tree/bin "$@") >"$tree/said" 2>&1 </dev/null
 }
 
@@ -66,11 +58,13 @@ grep -Fx "$aptSays" "$tree/said" >/dev/null || fail "apt's own error was not sho
 
 # What is run is the command that a refusal shows, with options only on how apt reports.
 aptSays=
+rm "$tree/apt-calls"
 run scripts/install-packages play -- ./play || fail "the install failed: $(cat "$tree/said")"
 [ "$(cat "$tree/apt-calls")" = "update -qq
 install --no-install-recommends cmake g++ -y -qq -o APT::Status-Fd=1" ] ||
     fail "apt was run as: $(cat "$tree/apt-calls")"
 
 standIn dpkg-query 'echo installed'
+rm "$tree/apt-calls"
 run scripts/install-packages play check -- ./check || fail "with nothing missing it failed: $(cat "$tree/said")"
 [ ! -s "$tree/said" ] && [ ! -s "$tree/apt-calls" ] || fail "with nothing missing it said: $(cat "$tree/said")"

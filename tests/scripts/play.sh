@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
 # What ./play prints before the game starts, run over a copy of it that builds a one-file stand-in for the game from
 # a globbed folder, as the game is. It is given the project's folder.
-set -euo pipefail
-tree=$(mktemp -d)
-trap 'rm -rf "$tree"' EXIT
+source "$(dirname "$0")/common.sh"
 mkdir "$tree/scripts" "$tree/src"
 cp "$1/play" "$1/CMakePresets.json" "$tree/"
 cp "$1/scripts/configure" "$tree/scripts/"
@@ -17,11 +15,6 @@ add_executable(grellapop ${sources})
 EOF
 echo '#include <cstdio>
 int main(int, char** argv) { std::printf("playing %s\n", argv[1]); }' >"$tree/src/main.cpp"
-
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
 
 # plays WHEN: ./play must start the game, and print nothing else but what it builds.
 plays() {
