@@ -1,16 +1,9 @@
 #!/usr/bin/env bash
 # The layer check, run over a copy of the sources. It is given the project's folder.
-set -euo pipefail
-tree=$(mktemp -d)
-trap 'rm -rf "$tree"' EXIT
+source "$(dirname "$0")/common.sh"
 mkdir "$tree/scripts"
 cp "$1/scripts/layers" "$tree/scripts/"
 cp -r "$1/src" "$tree/"
-
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
 
 "$tree/scripts/layers" || fail "refused the sources as they stand"
 
