@@ -59,6 +59,8 @@ int LifeRules::refillPrice() {
 }
 
 bool LifeRules::addRewardedLife() {
+    // All the lives may have fallen due while the video played, with no row there to credit them.
+    creditEarnedLives();
     if (areLivesFull())
         return false;
     ++player().latestNbLives;
