@@ -335,6 +335,17 @@ TEST_F(BriefingTest, ARefillIsChargedAtThePriceShownAndNotAfterALifeHasComeBack)
     }
 }
 
+// Twice back at the front before the next frame, as when the window is shown and raised: each return tells of it.
+TEST_F(BriefingTest, ALifeToldTwiceBringsOneBriefingThatAnnouncesTheLevelsCombo) {
+    loseAllLives(0);
+    openLesson(Locale::text(TUTO_COMBO_FIRST_TIME));
+    leaveTheGameFor(Registry::LIFE_TIME * 60);
+    leaveTheGameFor(1);
+    wait(2);
+    EXPECT_THAT(labels(), ElementsAre("OK"));
+    EXPECT_THAT(visibleTexts(), Contains(Locale::text(TUTO_COMBO_SHORT)));
+}
+
 TEST_F(BriefingTest, AVideoThatEndsOnFullLivesAnnouncesNoLife) {
     loseAllLives(0);
     openLesson(Lesson::NO_TUTORIAL);
