@@ -134,6 +134,19 @@ TEST_F(StartUpTest, ALifePaidInTheBackgroundBringsTheLivesReminderForward) {
     EXPECT_NEAR(reminderDelays().at(COME_BACK), 48 * 3600 - (app->clock().wallMs() - departureMs) / 1000, 1);
 }
 
+// The map's hidden row credits the last life in the frame where its reminder falls due, before it is delivered.
+TEST_F(StartUpTest, TheLastLifeThatTimeBringsBackInTheBackgroundKeepsItsReminder) {
+    start();
+    app->set("latestUpdateOnLives", app->clock().wallMs() - (20 * 60 - 30) * 1000);
+    app->set("latestNbLives", 3);
+    open("WorldScreen");
+    app->runtime().setActive(false);
+    const std::map<std::string, int> atDeparture = reminderDelays();
+    ASSERT_TRUE(atDeparture.contains(LIVES_BACK));
+    waitUntil([] { return player().latestNbLives == Registry::MAX_NB_LIVES; }, 25 * 60);
+    EXPECT_EQ(reminderDelays(), atDeparture);
+}
+
 // The game goes on in the background, and so does a timed level, which is lost there for want of a video.
 TEST_F(StartUpTest, ALifeLostInTheBackgroundBringsTheLivesReminder) {
     start({.levels = levelTable({{{"CHRONO", "3"}, {"REQ_SCORE", "99000"}, {"NB_ROWS", "4"}, {"NB_COLS", "4"}}}),

@@ -38,7 +38,7 @@ private:
     static double nbPeriodsSinceStamp();
     /// A life for each period, the stamp moving to the start of the period that follows them.
     static void creditPeriods(double nbPeriods);
-    /// Saves, and tells the reminders.
+    /// Saves, and tells the reminders: for a change that the time has not brought.
     static void onChanged();
 };
 
