@@ -283,9 +283,16 @@ TEST_F(BriefingTest, ALifeEarnedMeanwhileCounts) {
 }
 
 TEST_F(BriefingTest, ALifeThatComesBackBringsTheBriefingOfAPlayerWithLives) {
+    const auto jump = [this](double seconds) {
+        app->clock().shiftWallClock(seconds * 1000);
+        wait(1);
+    };
     const std::pair<std::function<void()>, int> returns[] = {
         {[this] { wait(Registry::LIFE_TIME * 60); }, 1},
         {[this] { leaveTheGameFor(6300); }, Registry::MAX_NB_LIVES},
+        // Without the run time, as when the machine wakes from sleep.
+        {[jump] { jump(Registry::LIFE_TIME * 60); }, 1},
+        {[jump] { jump(6300); }, Registry::MAX_NB_LIVES},
     };
     for (const auto& [lifeComesBack, nbLives] : returns) {
         loseAllLives(Registry::PRICE_LIFE_REFILL + 50);
@@ -303,17 +310,40 @@ TEST_F(BriefingTest, ALifeThatComesBackBringsTheBriefingOfAPlayerWithLives) {
     EXPECT_EQ(level().childNamed(PreLevelPopup::NAME), nullptr);
 }
 
-// The clock moves on without the countdown, as when the machine wakes from sleep.
-TEST_F(BriefingTest, ARefillChargesOnlyForTheLivesMissingWhenConfirmed) {
+// The clock moves on without the run time, as when the machine wakes from sleep.
+TEST_F(BriefingTest, ARefillIsChargedAtThePriceShownAndNotAfterALifeHasComeBack) {
     start({.hasAds = false});
-    for (const auto& [minutes, coinsLeft] : {std::pair{20, 100}, {120, 300}}) {
+    loseAllLives(300);
+    openLesson(Lesson::NO_TUTORIAL);
+    app->clock().shiftWallClock(5 * 60'000.0);
+    wait(1);
+    EXPECT_THAT(visibleTexts(), Contains(StartsWith("Next life in 14:")));
+    press("250");
+    EXPECT_EQ(player().totalCoins, 50);
+    EXPECT_EQ(player().latestNbLives, Registry::MAX_NB_LIVES);
+
+    // Pressed in the same second as the jump, before the briefing has seen it.
+    for (const auto& [minutes, nbLives] : {std::pair{20, 1}, {120, Registry::MAX_NB_LIVES}}) {
         loseAllLives(300);
         openLesson(Lesson::NO_TUTORIAL);
         app->clock().shiftWallClock(minutes * 60'000.0);
-        press("250");
-        EXPECT_EQ(player().totalCoins, coinsLeft) << minutes;
-        EXPECT_EQ(player().latestNbLives, Registry::MAX_NB_LIVES);
+        tapButton("250");
+        wait(1.5);
+        EXPECT_EQ(player().totalCoins, 300) << minutes;
+        EXPECT_EQ(player().latestNbLives, nbLives) << minutes;
+        EXPECT_THAT(labels(), ElementsAre("OK")) << minutes;
     }
+}
+
+// Twice back at the front before the next frame, as when the window is shown and raised: each return tells of it.
+TEST_F(BriefingTest, ALifeToldTwiceBringsOneBriefingThatAnnouncesTheLevelsCombo) {
+    loseAllLives(0);
+    openLesson(Locale::text(TUTO_COMBO_FIRST_TIME));
+    leaveTheGameFor(Registry::LIFE_TIME * 60);
+    leaveTheGameFor(1);
+    wait(2);
+    EXPECT_THAT(labels(), ElementsAre("OK"));
+    EXPECT_THAT(visibleTexts(), Contains(Locale::text(TUTO_COMBO_SHORT)));
 }
 
 TEST_F(BriefingTest, AVideoThatEndsOnFullLivesAnnouncesNoLife) {

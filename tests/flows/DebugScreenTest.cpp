@@ -3,6 +3,8 @@
 #include "support/FlowTest.h"
 #include "support/LogCapture.h"
 
+#include <limits>
+
 namespace game {
 namespace {
 
@@ -48,6 +50,18 @@ TEST_F(DebugScreenTest, ItsEditsAreSavedUntilTheSaveIsWiped) {
     launch();
     EXPECT_EQ(screenName(), "TutoScreen0");
     EXPECT_EQ(player().totalCoins, 100);
+}
+
+TEST_F(DebugScreenTest, ItsCoinsStopWhereEveryCreditStopsAndARestartKeepsThem) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    for (const auto& [before, after] : {std::pair{999'999'500, 1'000'000'500}, {MOST - 500, MOST}}) {
+        app->set("totalCoins", before);
+        tapButton("+1000");
+        EXPECT_EQ(player().totalCoins, after);
+        start();
+        EXPECT_EQ(player().totalCoins, after);
+        open("DebugScreen");
+    }
 }
 
 TEST_F(DebugScreenTest, TheMapOffersAnUnlockedLevel) {

@@ -10,6 +10,7 @@
 #include "support/FlowTest.h"
 #include "support/SavedProgress.h"
 
+#include <map>
 #include <set>
 
 namespace game {
@@ -19,9 +20,20 @@ using harness::EventKind;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+constexpr const char* COME_BACK = "Come back for GRELLAPOP!";
+constexpr const char* LIVES_BACK = "Lives restored in GRELLAPOP!";
+
 class StartUpTest : public FlowTest {
 protected:
     const std::vector<Notification>& reminders() const { return app->recorders().notifier->scheduled; }
+
+    /// By title.
+    std::map<std::string, int> reminderDelays() const {
+        std::map<std::string, int> found;
+        for (const Notification& reminder : reminders())
+            found[reminder.title] = reminder.delaySeconds;
+        return found;
+    }
 };
 
 TEST_F(StartUpTest, TheFirstScreenComesAQuarterOfASecondAfterTheFirstFrame) {
@@ -104,14 +116,6 @@ TEST_F(StartUpTest, LeavingSchedulesTheRemindersThatAreDueAndReturningCancelsThe
 }
 
 TEST_F(StartUpTest, ALifePaidInTheBackgroundBringsTheLivesReminderForward) {
-    constexpr const char* COME_BACK = "Come back for GRELLAPOP!";
-    constexpr const char* LIVES_BACK = "Lives restored in GRELLAPOP!";
-    const auto delays = [this] {
-        std::map<std::string, int> found;
-        for (const Notification& reminder : reminders())
-            found[reminder.title] = reminder.delaySeconds;
-        return found;
-    };
     start();
     app->set("totalCoins", 0);
     app->set("latestUpdateOnLives", app->clock().wallMs());
@@ -120,14 +124,42 @@ TEST_F(StartUpTest, ALifePaidInTheBackgroundBringsTheLivesReminderForward) {
     tapButton("BtnRewardedAd");
     const double departureMs = app->clock().wallMs();
     app->runtime().setActive(false);
-    const int livesBackAtDeparture = delays().at(LIVES_BACK);
+    const int livesBackAtDeparture = reminderDelays().at(LIVES_BACK);
 
     waitUntil([] { return player().latestNbLives == 1; });
     EXPECT_EQ(reminders().size(), 2);
-    EXPECT_EQ(delays().at(LIVES_BACK), LifeRules::getRemainingSeconds());
-    EXPECT_LE(delays().at(LIVES_BACK), livesBackAtDeparture - 1200);
+    EXPECT_EQ(reminderDelays().at(LIVES_BACK), LifeRules::getRemainingSeconds());
+    EXPECT_LE(reminderDelays().at(LIVES_BACK), livesBackAtDeparture - 1200);
     // Still from the departure.
-    EXPECT_NEAR(delays().at(COME_BACK), 48 * 3600 - (app->clock().wallMs() - departureMs) / 1000, 1);
+    EXPECT_NEAR(reminderDelays().at(COME_BACK), 48 * 3600 - (app->clock().wallMs() - departureMs) / 1000, 1);
+}
+
+// The map's hidden row credits the last life in the frame where its reminder falls due, before it is delivered.
+TEST_F(StartUpTest, TheLastLifeThatTimeBringsBackInTheBackgroundKeepsItsReminder) {
+    start();
+    app->set("latestUpdateOnLives", app->clock().wallMs() - (20 * 60 - 30) * 1000);
+    app->set("latestNbLives", 3);
+    open("WorldScreen");
+    app->runtime().setActive(false);
+    const std::map<std::string, int> atDeparture = reminderDelays();
+    ASSERT_TRUE(atDeparture.contains(LIVES_BACK));
+    waitUntil([] { return player().latestNbLives == Registry::MAX_NB_LIVES; }, 25 * 60);
+    EXPECT_EQ(reminderDelays(), atDeparture);
+}
+
+// The game goes on in the background, and so does a timed level, which is lost there for want of a video.
+TEST_F(StartUpTest, ALifeLostInTheBackgroundBringsTheLivesReminder) {
+    start({.levels = levelTable({{{"CHRONO", "3"}, {"REQ_SCORE", "99000"}, {"NB_ROWS", "4"}, {"NB_COLS", "4"}}}),
+           .hasAds = false});
+    beginLevel(0);
+    const double departureMs = app->clock().wallMs();
+    app->runtime().setActive(false);
+    ASSERT_FALSE(reminderDelays().contains(LIVES_BACK));
+
+    waitUntil([] { return player().latestNbLives < Registry::MAX_NB_LIVES; });
+    EXPECT_EQ(harness::screenName(), "ResultLevelScreen");
+    EXPECT_EQ(reminderDelays().at(LIVES_BACK), LifeRules::getRemainingSeconds());
+    EXPECT_NEAR(reminderDelays().at(COME_BACK), 48 * 3600 - (app->clock().wallMs() - departureMs) / 1000, 1);
 }
 
 TEST_F(StartUpTest, LeavingDuringAnAdIsNotReportedAsLeavingTheGame) {

@@ -89,25 +89,36 @@ TEST_F(WorldTest, AnOpenRefillOfferFollowsALifeThatComesBack) {
     EXPECT_EQ(player().latestNbLives, 5);
 }
 
-// The clock moves on without a countdown's end, as when the machine wakes from sleep.
-TEST_F(WorldTest, ARefillOfferChargesForTheLivesMissingOnceTheClockHasMoved) {
-    // Two hours before the offer opens: it asks for nothing.
+// The clock moves on without the run time, as when the machine wakes from sleep.
+TEST_F(WorldTest, TheMapAndItsRefillOfferShowTheLivesDueWithinASecondOfAClockThatJumps) {
     player().totalCoins = 1000;
     arriveWithLives(0);
     tapButton("OK");
+    wait(6);
+    app->clock().shiftWallClock(120 * MINUTE_MS);
+    wait(1);
+    EXPECT_THAT(visibleTexts(), IsSupersetOf({"5", "FULL"}));
+    // Opened in the same second as the jump.
+    arriveWithLives(0);
     app->clock().shiftWallClock(120 * MINUTE_MS);
     tap(LIVES_BUTTON);
     EXPECT_THAT(visibleTexts(), IsSupersetOf({"5", "FULL"}));
     tapButton("0");
     EXPECT_EQ(player().totalCoins, 1000);
 
-    // Twenty minutes while it is open: the price that it shows is too high by a life, and more than the coins.
+    // Twenty minutes while it is open: the price that it shows would be too high by a life, and more than the coins.
     player().totalCoins = 120;
     arriveWithLives(2);
     tap(LIVES_BUTTON);
     app->clock().shiftWallClock(20 * MINUTE_MS);
-    tapButton("150");
-    EXPECT_EQ(player().totalCoins, 20);
+    wait(1);
+    EXPECT_THAT(visibleTexts(), IsSupersetOf({"3", "100"}));
+    // A press in the same second as the jump is for the price shown, which is no longer the price.
+    app->clock().shiftWallClock(20 * MINUTE_MS);
+    tapButton("100");
+    EXPECT_EQ(player().totalCoins, 120);
+    tapButton("50");
+    EXPECT_EQ(player().totalCoins, 70);
     EXPECT_EQ(player().latestNbLives, 5);
 }
 

@@ -9,6 +9,9 @@
 #include "kiln/utils/KlnU.h"
 #include "platform/Runtime.h"
 
+#include <cstdint>
+#include <cstdlib>
+
 namespace game {
 namespace {
 
@@ -27,10 +30,7 @@ Lives::Lives(std::optional<Rgb> textColor, std::function<void(const std::string&
     }
     _txtLife = addText(*this, "", {.size = 16, .color = textColor, .width = 480, .height = 40}, TEXT_POSITION);
 
-    _timer.ticked.connect(*this, [this] {
-        --_remainingSeconds;
-        showCountdown();
-    });
+    _timer.ticked.connect(*this, [this] { onTick(); });
     _timer.ended.connect(*this, [this] { onCountdownEnded(); });
     runtime().activated.connect(*this, [this] { refresh(); });
     catchUp();
@@ -61,6 +61,16 @@ void Lives::startCountdown(int seconds) {
     }
     _timer.start(1000, seconds);
     showCountdown();
+}
+
+void Lives::onTick() {
+    --_remainingSeconds;
+    // The countdown runs on the run time, which stands still while the machine sleeps and may part from the wall
+    // clock in other ways. Within a second is only what the frames' pace accounts for.
+    if (std::abs(std::int64_t{LifeRules::getRemainingSeconds(true)} - _remainingSeconds) > 1)
+        refresh();
+    else
+        showCountdown();
 }
 
 void Lives::showCountdown() {

@@ -9,7 +9,8 @@
 namespace game {
 
 /// A row of hearts with the countdown to the next life. Lives come back only through a row: when it is built, when the
-/// game returns to the foreground and when its countdown ends, whether it is shown or not.
+/// game returns to the foreground, when its countdown ends and when the wall clock has moved away from the countdown,
+/// which it checks every second, whether it is shown or not.
 class Lives : public Widget {
 public:
     /// As wide as the reference area. The first callback gets the time text every second, the second is told when the
@@ -26,6 +27,7 @@ public:
 private:
     void catchUp();
     void startCountdown(int seconds);
+    void onTick();
     void showCountdown();
     void onCountdownEnded();
 

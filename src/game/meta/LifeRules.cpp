@@ -32,7 +32,9 @@ void LifeRules::creditPeriods(double nbPeriods) {
     // it may end a little before its period does; and a stamp ahead of the clock means that the clock was set back.
     player().latestUpdateOnLives =
         std::min(player().latestUpdateOnLives + nbPeriods * PERIOD_SECONDS * 1000, runtime().clock().wallMs());
-    onChanged();
+    // The lives come back when the reminders said they would, so they stay. Set again now, they would lose the one
+    // that falls due in this very frame, for the lives that are full.
+    saveProfile();
 }
 
 void LifeRules::loseLife() {
@@ -59,6 +61,8 @@ int LifeRules::refillPrice() {
 }
 
 bool LifeRules::addRewardedLife() {
+    // All the lives may have fallen due while the video played, with no row there to credit them.
+    creditEarnedLives();
     if (areLivesFull())
         return false;
     ++player().latestNbLives;

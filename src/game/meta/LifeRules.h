@@ -19,8 +19,8 @@ public:
     static void refillMissingLives();
     /// For the lives missing from the count as it stands: credit the earned ones first.
     static int refillPrice();
-    /// One more life for a watched video, unless the lives are full. The stamp stays, and the caller saves. Returns
-    /// whether a life was given.
+    /// One more life for a watched video, unless the lives are full once those due are credited. The stamp stays, and
+    /// the caller saves. Returns whether a life was given.
     static bool addRewardedLife();
     /// Until the lives are full, or until the next one; 0 or less when that moment has passed. It changes nothing.
     static int getRemainingSeconds(bool justForOneLife = false);
@@ -38,7 +38,7 @@ private:
     static double nbPeriodsSinceStamp();
     /// A life for each period, the stamp moving to the start of the period that follows them.
     static void creditPeriods(double nbPeriods);
-    /// Saves, and tells the reminders.
+    /// Saves, and tells the reminders: for a change that the time has not brought.
     static void onChanged();
 };
 

@@ -3,6 +3,7 @@
 #include "game/Locale.h"
 #include "game/Registry.h"
 #include "game/Skin.h"
+#include "kiln/utils/KlnU.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,8 @@ namespace game {
 namespace {
 
 constexpr int MAX_STARS = 3;
-/// Far beyond what play can earn, and far enough from the largest int that adding a reward cannot overflow.
+/// For the counts that go up by one at a time, uncapped: far beyond what play can reach, and far enough from the
+/// largest int that they cannot overflow.
 constexpr int MAX_COUNT = 1'000'000'000;
 /// Some thirty thousand years.
 constexpr double MAX_TIME_MS = 1e15;
@@ -49,10 +51,13 @@ void repairProgress(Player& player, int lastLevel) {
 
 void repairCounts(Player& player) {
     keepWithin(player.latestNbLives, 0, Registry::MAX_NB_LIVES);
+    // What a credit has given is kept up to where credits stop.
     for (const BoosterType type : BOOSTER_TYPES)
-        keepWithin(player.nbBooster(type), Player::BOOSTER_LOCKED, MAX_COUNT);
-    for (int* count : {&player.totalCoins, &player.highestScore, &player.currentNbStars,
-                       &player.latestClaimedChestLevel, &player.nbTotalGames, &player.nbTotalGamesForRating})
+        keepWithin(player.nbBooster(type), Player::BOOSTER_LOCKED, KlnU::MAX_CAPPED);
+    for (int* count : {&player.totalCoins, &player.currentNbStars})
+        keepWithin(*count, 0, KlnU::MAX_CAPPED);
+    for (int* count :
+         {&player.highestScore, &player.latestClaimedChestLevel, &player.nbTotalGames, &player.nbTotalGamesForRating})
         keepWithin(*count, 0, MAX_COUNT);
 }
 

@@ -10,6 +10,7 @@
 #include "game/screens/Routes.h"
 #include "game/screens/levels/LevelScreen.h"
 #include "kiln/save/KlnSave.h"
+#include "kiln/utils/KlnU.h"
 #include "platform/core/Strings.h"
 #include "platform/time/Tween.h"
 
@@ -54,7 +55,7 @@ void startAfreshWithoutLessons() {
 constexpr std::pair<const char*, void (*)()> PROFILE_EDITS[] = {
     {"REMOVE ADS", [] { player().isAdOff = true; }},
     {"RESTORE ADS", [] { player().isAdOff = false; }},
-    {"+1000", [] { player().totalCoins += 1000; }},
+    {"+1000", [] { player().totalCoins = KlnU::addCapped(player().totalCoins, 1000); }},
     {"Coins = 0", [] { player().totalCoins = 0; }},
     {"Unlock all", unlockAll},
     {"WS no tuto", startAfreshWithoutLessons},

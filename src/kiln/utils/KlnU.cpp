@@ -34,9 +34,8 @@ std::string getComaFormat(int value) {
 }
 
 int addCapped(int value, int addend) {
-    using Limits = std::numeric_limits<int>;
     const auto sum = static_cast<std::int64_t>(value) + addend;
-    return static_cast<int>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max()));
+    return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), MAX_CAPPED));
 }
 
 std::string getTimeFromMS(double timeMS) {

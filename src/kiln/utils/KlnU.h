@@ -4,6 +4,7 @@
 #include "platform/scene/Node.h"
 
 #include <algorithm>
+#include <limits>
 #include <typeinfo>
 
 /// Small stateless functions. Grids are flat lists, row after row, `w` cells to a row.
@@ -11,6 +12,8 @@ namespace kiln::KlnU {
 
 /// 172800 gives "172,800".
 std::string getComaFormat(int value);
+/// Where `addCapped` stops, and therefore every count that grows through it.
+constexpr int MAX_CAPPED = std::numeric_limits<int>::max();
 /// The sum, or the nearest value that an int can hold.
 int addCapped(int value, int addend);
 /// "19:59" below an hour, "2h05" from there on. A negative duration reads as none.

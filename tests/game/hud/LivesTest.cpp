@@ -61,10 +61,12 @@ TEST_F(LivesTest, ACatchUpKeepsWhatHasBeenWaitedOfThePeriodUnderWay) {
     EXPECT_EQ(LifeRules::getRemainingSeconds(true), 30);
     EXPECT_EQ(LifeRules::getRemainingSeconds(), 30 + 2 * 1200);
 
-    // The clock jumps, as when the machine sleeps, and the countdown ends in the middle of a later period.
+    // The clock jumps, as when the machine sleeps, into the middle of a later period: the row sees it within a second.
     clock.shiftWallClock(30 * MINUTE_MS);
-    wait(30);
+    wait(1);
     EXPECT_EQ(player().latestNbLives, 4);
+    EXPECT_THAT(visibleTexts(), ElementsAre("Next life in 10:29"));
+    wait(29);
     EXPECT_THAT(visibleTexts(), ElementsAre("Next life in 10:00"));
     discard(row);
     screen->add<Lives>();

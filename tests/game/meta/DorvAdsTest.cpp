@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace game {
@@ -28,6 +29,7 @@ protected:
 
 TEST_F(DorvAdsTest, ARewardIsSavedThenAnnouncedAndTheRequesterHearsOfItAtOk) {
     player().latestNbLives = 0;
+    player().latestUpdateOnLives = clock.wallMs();
     const struct {
         const char* type;
         const char* message;
@@ -51,6 +53,27 @@ TEST_F(DorvAdsTest, ARewardIsSavedThenAnnouncedAndTheRequesterHearsOfItAtOk) {
         tap(harness::reachableButtons().at(0).position);
         EXPECT_EQ(outcome, "paid");
         EXPECT_EQ(screen->nbChildren(), 0);
+    }
+}
+
+// No row counted the lives down while the video played.
+TEST_F(DorvAdsTest, AVideoPaysALifeOnTopOfThoseThatFellDueMeanwhileAndAnnouncesOnlyALifeGiven) {
+    const struct {
+        double minutesAgo;
+        int nbLives;
+        bool isAnnounced;
+    } cases[] = {{30, 2, true}, {120, 5, false}};
+    for (const auto& [minutesAgo, nbLives, isAnnounced] : cases) {
+        player().latestNbLives = 0;
+        player().latestUpdateOnLives = clock.wallMs() - minutesAgo * 60'000;
+        outcome.clear();
+        show(DorvAds::ADD_LIFE).watchToTheEnd();
+        EXPECT_EQ(saved("latestNbLives"), nbLives) << minutesAgo;
+        const std::vector<std::string> texts = harness::visibleTexts();
+        EXPECT_EQ(std::ranges::count(texts, "You got 1 life.\n\nGreat!"), isAnnounced ? 1 : 0) << minutesAgo;
+        if (isAnnounced)
+            tap(harness::reachableButtons().at(0).position);
+        EXPECT_EQ(outcome, "paid") << minutesAgo;
     }
 }
 

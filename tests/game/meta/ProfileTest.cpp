@@ -36,6 +36,8 @@ TEST_F(ProfileTest, AFirstRunIsStampedAndOpensOnlyTheFirstLevel) {
 }
 
 TEST_F(ProfileTest, AFieldOutOfRangeIsPutRightAndEveryOtherIsKept) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    const Json credited = {{"totalCoins", MOST}, {"nbBoosterDelOne", MOST}, {"currentNbStars", MOST}};
     const Json sound =
         load({{"totalCoins", 777}, {"skin", 3}, {"selectedCombo2", 2}, {"levelStates", {{"level_5", 2}}}});
     const std::pair<Json, Json> cases[] = {
@@ -43,6 +45,9 @@ TEST_F(ProfileTest, AFieldOutOfRangeIsPutRightAndEveryOtherIsKept) {
         {{{"locale", 2}}, {}},
         {{{"totalCoins", -5}}, {{"totalCoins", 0}}},
         {{{"latestNbLives", 9}, {"nbBoosterLine", -4}}, {}},
+        // As far as a credit goes.
+        {credited, credited},
+        {{{"nbTotalGames", MOST}}, {{"nbTotalGames", 1'000'000'000}}},
         {{{"latestNbLives", -1}}, {{"latestNbLives", 0}}},
         {{{"lastPlayedLevel", -3}, {"lastUnlockedLevel", 5000}}, {{"lastUnlockedLevel", Registry::nbLevels}}},
         {{{"latestUpdateOnLives", 1e300}, {"latestUpdateOnDailyReward", "NaN"}}, {}},

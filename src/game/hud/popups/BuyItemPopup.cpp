@@ -28,10 +28,10 @@ BuyItemPopup::BuyItemPopup(std::string title, std::string content, const NodePtr
     addContent(std::move(content), {.size = 22, .height = 120});
     centerOn(*containerContent->addChild(itemImage), scaled(ITEM_CENTER));
 
-    // A purchase closes the popup before the button's sound is due, so that only a refusal is heard.
+    // A purchase closes the popup before the button's sound is due, so that only a refusal is heard. A price that has
+    // changed since it was last shown is refused too: the press was for the old one, and the new one shows now.
     const auto buy = [this, onValidateCB = std::move(onValidateCB)] {
-        updatePrice();
-        if (player().totalCoins < _shownPrice)
+        if (updatePrice() || player().totalCoins < _shownPrice)
             return;
         callIfSet(onValidateCB);
         dispose();
@@ -42,12 +42,14 @@ BuyItemPopup::BuyItemPopup(std::string title, std::string content, const NodePtr
     addTotalCoins();
 }
 
-void BuyItemPopup::updatePrice() {
+bool BuyItemPopup::updatePrice() {
     if (!_priceButton)
-        return;
+        return false;
     const int price = _price();
-    if (price != std::exchange(_shownPrice, price))
-        showPrice(*_priceButton, price, PRICE_SIZE, COIN_SCALE);
+    if (price == std::exchange(_shownPrice, price))
+        return false;
+    showPrice(*_priceButton, price, PRICE_SIZE, COIN_SCALE);
+    return true;
 }
 
 void BuyItemPopup::dispose() {

@@ -116,9 +116,12 @@ void LevelScreen::displayTutorial() {
 }
 
 void LevelScreen::onLivesBack() {
-    // What tells of it belongs to the briefing that is to go, which therefore goes on the next frame.
+    // What tells of it belongs to the briefing that is to go, which therefore goes on the next frame. It may tell
+    // twice before then, and only the briefing without lives gives way: a second new one would find the level's
+    // combo given already.
     delayedCall(*this, 0, [this] {
-        if (!hasBeenLeft() && childNamed(PreLevelPopup::NAME))
+        const auto* briefing = dynamic_cast<const PreLevelPopup*>(childNamed(PreLevelPopup::NAME).get());
+        if (!hasBeenLeft() && briefing && briefing->lives())
             displayTutorial();
     });
 }

@@ -67,7 +67,11 @@ void LevelScreen::onLaunchRewarded(KlnButton& button) {
 
 void LevelScreen::onRefillClick() const {
     playSound("sndUIBtnClick");
-    LifeRules::refillMissingLives();
+    // The clock may have brought lives back since the briefing last looked at it. They are not sold at the price of
+    // all five: the level's new briefing shows them.
+    LifeRules::creditEarnedLives();
+    if (player().latestNbLives == 0)
+        LifeRules::refillLives();
     goToLevel(_iLevel);
 }
 
