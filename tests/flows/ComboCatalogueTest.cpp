@@ -1,4 +1,7 @@
+#include "game/Locale.h"
 #include "game/hud/demos/DemoCombo.h"
+#include "game/hud/popups/TutoPopup.h"
+#include "support/Faces.h"
 #include "support/ShopFlowTest.h"
 
 using namespace game;
@@ -109,5 +112,42 @@ TEST_F(ComboCatalogueTest, SlotsExplainThemselvesOnceAChoiceIsDropped) {
     EXPECT_EQ(screenName(), "WorldScreen");
     EXPECT_THAT(player().selectedCombo, ElementsAre(0, 1, NO_COMBO, NO_COMBO));
 }
+
+/// In every theme, in both languages, on the smallest and the largest stage.
+class ShopLessonBubbleTest : public ComboCatalogueTest,
+                             public testing::WithParamInterface<std::tuple<int, const char*, Size>> {
+protected:
+    void SetUp() override {
+        start({.size = std::get<Size>(GetParam()), .languageCode = std::get<const char*>(GetParam())});
+        wearTheme(std::get<int>(GetParam()));
+    }
+
+    /// The bubble on show stands its text as far below the top of its face as above its bottom edge or its band.
+    static void expectACentredBubble(const std::string& lesson) {
+        const auto bubbleOf = [](const KlnText& label) -> const Picture* {
+            const Node* content = label.parent();
+            const auto* bubble = content ? dynamic_cast<const TutoPopup*>(content->parent()) : nullptr;
+            return bubble ? &bubble->popupBG() : nullptr;
+        };
+        EXPECT_EQ(expectTextsCentredOnTheirFaces(bubbleOf, lesson), 1) << lesson;
+    }
+};
+
+TEST_P(ShopLessonBubbleTest, CentresItsTextOnTheFaceOfItsBubble) {
+    openCatalogue(500, "tuto");
+    expectACentredBubble("buying");
+    press("500");
+    press(Locale::text(GET_IT));
+    expectACentredBubble("equipping");
+}
+
+INSTANTIATE_TEST_SUITE_P(, ShopLessonBubbleTest,
+                         testing::Combine(testing::Range(0, Skin::NB_THEMES), testing::Values("en", "fr"),
+                                          testing::Values(Size{480, 800}, Size{1080, 2340})),
+                         [](const auto& info) {
+                             return "theme" + std::to_string(std::get<int>(info.param)) + "_" +
+                                    std::get<const char*>(info.param) + "_" +
+                                    std::to_string(std::get<Size>(info.param).width);
+                         });
 
 } // namespace

@@ -1,8 +1,8 @@
-#include "game/hud/kit/Pictures.h"
 #include "game/hud/lessons/TextBox.h"
 #include "game/meta/LevelTable.h"
 #include "game/screens/tutos/overlays/LevelOverlay.h"
 #include "harness/Pupil.h"
+#include "support/Faces.h"
 #include "support/FlowTest.h"
 #include "support/LoneWords.h"
 
@@ -200,8 +200,8 @@ TEST_P(EveryLessonWordingTest, LeavesNoWordAloneAtAnyStep) {
 INSTANTIATE_TEST_SUITE_P(, EveryLessonWordingTest,
                          Combine(ValuesIn(allCourses()), testing::Values("en", "fr"), testing::Values(1, 2)));
 
-/// The lessons of levels 16 and 36 and of the deck, in the pixel themes, in both languages, on the smallest and the
-/// largest stage.
+/// The lessons of levels 16, 20, 28 (with the deck's) and 36, in every theme, in both languages, on the smallest and
+/// the largest stage.
 class LessonBoxTest : public OverlaysTest, public WithParamInterface<std::tuple<std::string, int, const char*, Size>> {
 protected:
     void SetUp() override {
@@ -211,17 +211,11 @@ protected:
 
     /// Each box on show stands its text as far below the top of its face as above the band along its bottom.
     static void expectCentredTexts(const std::string& step) {
-        int nbBoxes = 0;
-        for (const KlnText* label : shownLabels()) {
-            const auto* box = dynamic_cast<const TextBox*>(label->parent());
-            if (!box || label->text().empty())
-                continue;
-            ++nbBoxes;
-            const Rect face = faceOnStage(dynamic_cast<const Picture&>(*box->childAt(0)));
-            const Rect ink = inkOnStage(*label);
-            EXPECT_NEAR(ink.y - face.y, face.bottom() - ink.bottom(), 1.01) << step << ": " << label->text();
-        }
-        EXPECT_GT(nbBoxes, 0) << step;
+        const auto boxOf = [](const KlnText& label) {
+            const auto* box = dynamic_cast<const TextBox*>(label.parent());
+            return box ? &dynamic_cast<const Picture&>(*box->childAt(0)) : nullptr;
+        };
+        EXPECT_GT(expectTextsCentredOnTheirFaces(boxOf, step), 0) << step;
     }
 };
 
@@ -230,6 +224,11 @@ TEST_P(LessonBoxTest, CentresItsTextOnTheFaceOfItsBoxAtEveryStep) {
     const std::vector<Course> courses = allCourses();
     const Course& course = *std::ranges::find(courses, key, &Course::key);
     openLesson(key);
+    // A combo that takes a free slot is announced on the briefing, in a box of the same kind.
+    if (level().missionVO().lesson.kind == Lesson::Kind::ComboUnlocked && !currentOverlay()) {
+        waitUntil([] { return shows("TUTO_COMBO_SHORT"); }, LONG_WAIT);
+        expectCentredTexts("TUTO_COMBO_SHORT");
+    }
     for (const std::string& text : course.texts) {
         reach(text);
         expectCentredTexts(text);
@@ -238,8 +237,8 @@ TEST_P(LessonBoxTest, CentresItsTextOnTheFaceOfItsBoxAtEveryStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, LessonBoxTest,
-                         Combine(testing::Values("TUTO_BOOSTER_0", "TUTO_BOOSTER_1", "TUTO_COMBO_4"),
-                                 testing::Values(2, 6), testing::Values("en", "fr"),
+                         Combine(testing::Values("TUTO_BOOSTER_0", "TUTO_COMBO_3", "TUTO_COMBO_4", "TUTO_BOOSTER_1"),
+                                 testing::Range(0, Skin::NB_THEMES), testing::Values("en", "fr"),
                                  testing::Values(Size{480, 800}, Size{1080, 2340})),
                          [](const auto& info) {
                              return std::get<std::string>(info.param) + "_theme" +

@@ -35,4 +35,14 @@ TEST(PicturesTest, APanelWithAnEmptyMiddleHasNoFace) {
     EXPECT_TRUE(faceOf(Bitmap(40, 24)).isEmpty());
 }
 
+TEST(PicturesTest, APanelOffThePicturesMiddleHasItsFaceRoundAPixelOfIt) {
+    Bitmap picture(40, 24);
+    picture.fill({2, 14, 36, 9}, LINE);
+    picture.fill({4, 15, 32, 5}, FILL);
+    EXPECT_TRUE(faceOf(picture).isEmpty());
+    EXPECT_EQ(faceOf(picture, {30.5, 16}), Rect(4, 15, 32, 5));
+    EXPECT_TRUE(faceOf(picture, {30, 6}).isEmpty());
+    EXPECT_TRUE(faceOf(picture, {-1, 16}).isEmpty());
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "kiln/core/KlnSprite.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace game {
@@ -70,8 +71,12 @@ Rect inkOnStage(const Node& node) {
 }
 
 Rect faceOf(const Bitmap& panel) {
-    const int x = panel.width() / 2;
-    const int y = panel.height() / 2;
+    return faceOf(panel, {panel.width() / 2.0, panel.height() / 2.0});
+}
+
+Rect faceOf(const Bitmap& panel, Point inside) {
+    const int x = static_cast<int>(std::floor(inside.x));
+    const int y = static_cast<int>(std::floor(inside.y));
     if (alphaOf(panel.pixelAt(x, y)) <= FACE_TOLERANCE)
         return {};
     return Rect::fromEdges(x - reachOfColor(panel, x, y, -1, 0), y - reachOfColor(panel, x, y, 0, -1),
@@ -80,6 +85,10 @@ Rect faceOf(const Bitmap& panel) {
 
 Rect faceOnStage(const Picture& panel) {
     return panel.bitmap ? areaOnStage(panel, faceOf(*panel.bitmap)) : Rect{};
+}
+
+Rect faceOnStage(const Picture& panel, Point inside) {
+    return panel.bitmap ? areaOnStage(panel, faceOf(*panel.bitmap, panel.stageToLocal(inside))) : Rect{};
 }
 
 void centerOn(Node& node, Point center) {

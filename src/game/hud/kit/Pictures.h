@@ -23,8 +23,11 @@ Rect inkOnStage(const Node& node);
 /// The plain middle of a panel's picture, in its own pixels: as far up, down and to each side of its centre as the
 /// centre's colour goes, so that the rim, the frame line and a bottom band are left out. None when the centre is clear.
 Rect faceOf(const Bitmap& panel);
-/// The same on the stage.
+/// The same round another pixel, for a picture whose panel lies off its centre.
+Rect faceOf(const Bitmap& panel, Point inside);
+/// The same on the stage; the pixel is a point of the stage.
 Rect faceOnStage(const Picture& panel);
+Rect faceOnStage(const Picture& panel, Point inside);
 
 /// Moves a node so that the middle of its bounds lies at that place of its parent, in pixels.
 void centerOn(Node& node, Point center);

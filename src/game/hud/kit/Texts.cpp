@@ -57,6 +57,12 @@ std::shared_ptr<KlnText> addPlatedText(Container& parent, std::string text, Text
     return label;
 }
 
+void centerInkOn(KlnText& text, Point center) {
+    const Rect ink = text.matrix().applyToRect(text.inkBounds());
+    const Point middle = ink.isEmpty() ? text.bounds().center() : ink.center();
+    text.setPosition(text.position() + center - middle);
+}
+
 double sentenceTextSize() {
     return sizeForFace(SENTENCE_SIZE, PIXEL_SENTENCE_SIZE);
 }

@@ -32,6 +32,11 @@ std::shared_ptr<KlnText> addText(Container& parent, std::string text, const Text
 /// The same on a white plate, which lifts it off the landscape. Its letters are dark in every theme.
 std::shared_ptr<KlnText> addPlatedText(Container& parent, std::string text, TextStyle style, Point position = {});
 
+/// Moves a text so that the middle of what it draws, rather than of its lines, lies at that place of its parent, in
+/// pixels: each of the game's faces leaves more room above its letters than below, one much more, and it shows on a
+/// plain face. A text that draws nothing is centred by its box.
+void centerInkOn(KlnText& text, Point center);
+
 /// The size of a lesson's sentence across the screen: the wide pixel face takes a smaller one, or a line would break.
 double sentenceTextSize();
 /// The first size, or in the pixel themes the second: their face is wider and its letters sit low in their lines.

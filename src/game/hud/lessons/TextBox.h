@@ -24,6 +24,9 @@ public:
 
 private:
     std::shared_ptr<Picture> _box;
+    /// Where its letters stand: on the face, which a band along the bottom leaves higher than the box's middle in
+    /// some themes.
+    Point _faceCenter;
     std::shared_ptr<KlnText> _text;
 };
 

@@ -4,6 +4,7 @@
 #include "game/hud/deckEditor/ComboButtons.h"
 #include "game/hud/kit/Buttons.h"
 #include "game/hud/kit/Pictures.h"
+#include "game/hud/kit/Texts.h"
 
 namespace game {
 namespace {
@@ -13,7 +14,7 @@ constexpr double VEIL_HEIGHT = 1.1;
 
 constexpr Point BUBBLE_CENTER = {240, 400};
 constexpr double TEXT_SIZE = 24;
-/// Where the two bubbles have room for a text.
+/// Where the two bubbles have room for a text, on their face.
 constexpr Rect BUY_TEXT = {40, 240, 400, 82};
 constexpr Rect EQUIP_TEXT = {30, 46, 420, 100};
 
@@ -33,9 +34,11 @@ TutoPopup& ShopLesson::addBubble(std::string_view symbol, TextKey text, const Re
     const auto bubble = add<TutoPopup>(themedArt(symbol), PopupOptions{.centered = false});
     bubble->setPosition(scaled(BUBBLE_CENTER));
     bubble->containerContent->x = -bubble->w / 2;
-    addText(*bubble->containerContent, Locale::text(text),
-            {.size = TEXT_SIZE, .width = textArea.width, .height = textArea.height, .isFramed = true},
-            textArea.topLeft());
+    const auto label = addText(*bubble->containerContent, Locale::text(text),
+                               {.size = TEXT_SIZE, .width = textArea.width, .height = textArea.height});
+    // On the face of the bubble round that area, which a band along its bottom leaves higher in some themes and not in
+    // others. The content starts at the art's top left, and the stretch across the device keeps the art's heights.
+    centerInkOn(*label, faceOf(*bubble->popupBG().bitmap, scaled(textArea.center())).center());
     return *bubble;
 }
 
