@@ -181,10 +181,10 @@ private:
     bool setAsideUnfit(Slot& slot, const std::string& bytes, const std::string& why) {
         const std::string fit = why.empty() ? " does not fit this game" : " does not fit this game (" + why + ")";
         try {
-            if (isSetAsideBefore(bytes))
+            const std::optional<Path> aside = copyAsideOnce(bytes);
+            if (!aside)
                 return false;
-            const Path aside = copyAside(bytes);
-            log::error(slot.path.string(), fit, "; a copy has been set aside as ", aside.string());
+            log::error(slot.path.string(), fit, "; a copy has been set aside as ", aside->string());
         } catch (const std::runtime_error& error) {
             slot.notSetAside = Slot::Guard{UNFIT, bytes};
             log::error(slot.path.string(), fit, " and cannot be set aside yet: ", error.what());
@@ -192,15 +192,17 @@ private:
         return true;
     }
 
-    /// Whether a store set aside as unfit holds just these bytes.
-    bool isSetAsideBefore(const std::string& bytes) const {
-        for (int number = 1;; ++number) {
-            const Path setAside = numberedName(_main.path, UNFIT, number);
-            if (!_disk->exists(setAside))
-                return false;
-            if (hasBytes(setAside, bytes))
-                return true;
-        }
+    /// Under the first free name, once the folder has been synced, unless a store set aside as unfit before holds
+    /// just these bytes: then nothing.
+    std::optional<Path> copyAsideOnce(const std::string& bytes) {
+        int number = 1;
+        for (; _disk->exists(numberedName(_main.path, UNFIT, number)); ++number)
+            if (hasBytes(numberedName(_main.path, UNFIT, number), bytes))
+                return std::nullopt;
+        const Path aside = numberedName(_main.path, UNFIT, number);
+        writeWhole(aside, bytes);
+        _disk->sync(_main.path.parent_path());
+        return aside;
     }
 
     bool hasBytes(const Path& file, const std::string& bytes) const {
@@ -209,14 +211,6 @@ private:
         } catch (const std::runtime_error&) {
             return false;
         }
-    }
-
-    /// Once the folder has been synced, under the first free name.
-    Path copyAside(const std::string& bytes) {
-        Path aside = freeNameFor(_main.path, UNFIT);
-        writeWhole(aside, bytes);
-        _disk->sync(_main.path.parent_path());
-        return aside;
     }
 
     Path freeNameFor(const Path& file, std::string_view kind) const {
@@ -297,9 +291,10 @@ private:
     std::optional<std::string> replace(Slot& slot, const std::string& bytes, const std::string& text) {
         if (slot.notSetAside) {
             const Slot::Guard& guard = *slot.notSetAside;
-            if (guard.kind == UNFIT && !isSetAsideBefore(guard.bytes)) {
-                log::error(slot.path.string(), ": a copy has now been set aside as ", copyAside(guard.bytes).string());
-            } else if (guard.kind == DAMAGED && _disk->exists(slot.path)) {
+            if (guard.kind == UNFIT) {
+                if (const std::optional<Path> aside = copyAsideOnce(guard.bytes))
+                    log::error(slot.path.string(), ": a copy has now been set aside as ", aside->string());
+            } else if (_disk->exists(slot.path)) {
                 const Path aside = freeNameFor(slot.path, DAMAGED);
                 _disk->rename(slot.path, aside);
                 log::error(slot.path.string(), " has now been set aside as ", aside.string());
