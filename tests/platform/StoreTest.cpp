@@ -40,6 +40,15 @@ protected:
 
     int savedCoins() { return open()->data().value("coins", -1); }
 
+    /// The bytes of the file after saving those coins in one run, and then these in another; both files hold the
+    /// second.
+    std::pair<std::string, std::string> saveTwice(int coins, int thenCoins) {
+        save(*open(), coins);
+        std::string before = readFile(file);
+        save(*open(), thenCoins);
+        return {std::move(before), readFile(file)};
+    }
+
     void breakStep(int step, bool isFatal) {
         disk->faultyStep = disk->nbSteps + step;
         disk->isFatal = isFatal;
@@ -181,10 +190,7 @@ TEST_F(StoreTest, AFileThatVanishesWhileItIsReadIsNoDamage) {
 }
 
 TEST_F(StoreTest, WhatCannotBeReadNowIsLeftAsItIsAndNothingIsWrittenUntilALaterRunCanReadIt) {
-    save(*open(), 4);
-    const std::string four = readFile(file);
-    save(*open(), 5);
-    const std::string five = readFile(file);
+    const auto [four, five] = saveTwice(4, 5);
     writeFile(copy, four);
     const std::tuple<const char*, std::function<void()>, int> cases[] = {
         {"the file", [&] { disk->unreadable = {file}; }, 4},
@@ -314,10 +320,7 @@ TEST_F(StoreTest, AnyFlippedBitIsSeenAndTheCopyKeepsTheProgress) {
 }
 
 TEST_F(StoreTest, AStoreThatDoesNotFitIsSetAsideOnceHoweverOftenItComesBack) {
-    save(*open(), 1);
-    const std::string first = readFile(file);
-    save(*open(), 2);
-    const std::string second = readFile(file);
+    const auto [first, second] = saveTwice(1, 2);
     std::vector<bool> setAside;
     for (const std::string* bytes : {&first, &second, &second, &first, &first}) {
         writeFile(file, *bytes);
@@ -333,9 +336,7 @@ TEST_F(StoreTest, AStoreThatDoesNotFitIsSetAsideOnceHoweverOftenItComesBack) {
 }
 
 TEST_F(StoreTest, WhatDoesNotFitGivesWayToTheCopyWhichThenFollowsEverySave) {
-    save(*open(), 1);
-    const std::string first = readFile(file);
-    save(*open(), 2);
+    const std::string first = saveTwice(1, 2).first;
     writeFile(file, first);
     const auto store = open();
     EXPECT_THAT(store->opening().candidates, ElementsAre(Origin::File, Origin::Copy));
@@ -355,10 +356,7 @@ TEST_F(StoreTest, WhatDoesNotFitGivesWayToTheCopyWhichThenFollowsEverySave) {
 }
 
 TEST_F(StoreTest, AStoreThatDoesNotFitIsNeverWrittenOverBeforeItIsSetAside) {
-    save(*open(), 1);
-    const std::string inCopy = readFile(file);
-    save(*open(), 2);
-    const std::string inFile = readFile(file);
+    const auto [inCopy, inFile] = saveTwice(1, 2);
     writeFile(copy, inCopy);
     disk->isReadOnly = true;
     const auto store = open();
